@@ -1,0 +1,119 @@
+#include "tools/bake/AtlasBaker.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+
+#include "tools/bake/Files.h"
+#include "tools/bake/PagePacker.h"
+#include "tools/bake/QoiEncoder.h"
+#include "tools/bake/Rasteriser.h"
+#include "tools/bake/SvgSheet.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PageSize = 2048;
+constexpr int PageStep = 16;
+// Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
+constexpr int Padding = 4;
+constexpr int LargestSprite = PageSize - 2 * Padding;
+
+struct Cell {
+    const SpriteSource* sprite;
+    PageRect rect;
+};
+
+struct Page {
+    PagePacker packer{PageSize};
+    std::vector<Cell> cells;
+};
+
+int RoundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
+
+std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
+    std::optional<SvgSheet> shared;
+    if (const fs::path path = folder.parent_path() / "shared.svg"; fs::exists(path)) shared.emplace(path);
+
+    std::vector<SpriteSource> sprites;
+    for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {})) {
+        if (file.extension() != ".svg") continue;
+        std::ranges::move(SvgSheet(file, shared ? &*shared : nullptr).Sprites(), std::back_inserter(sprites));
+    }
+    return sprites;
+}
+
+void Place(const SpriteSource& sprite, std::vector<Page>& pages) {
+    if (std::max(sprite.pixelWidth, sprite.pixelHeight) > LargestSprite) {
+        throw std::runtime_error(sprite.origin + ": " + sprite.name + " is over " + std::to_string(LargestSprite) +
+                                 " pixels; lower its data-scale");
+    }
+    const int width = RoundUp(sprite.pixelWidth + 2 * Padding, Padding);
+    const int height = RoundUp(sprite.pixelHeight + 2 * Padding, Padding);
+    for (std::size_t page = 0;; ++page) {
+        if (page == pages.size()) pages.emplace_back();
+        if (const auto rect = pages[page].packer.Place(width, height)) {
+            pages[page].cells.push_back({&sprite, *rect});
+            return;
+        }
+    }
+}
+
+void DrawExtruded(const Cell& cell, Bitmap& page) {
+    const Bitmap picture = Rasterise(*cell.sprite);
+    for (int y = 0; y < cell.rect.height; ++y) {
+        for (int x = 0; x < cell.rect.width; ++x) {
+            page.At(cell.rect.x + x, cell.rect.y + y) = picture.At(std::clamp(x - Padding, 0, picture.width - 1),
+                                                                   std::clamp(y - Padding, 0, picture.height - 1));
+        }
+    }
+}
+
+Bitmap Draw(const Page& page) {
+    int width = 0;
+    int height = 0;
+    for (const Cell& cell : page.cells) {
+        width = std::max(width, cell.rect.Right());
+        height = std::max(height, cell.rect.Bottom());
+    }
+    Bitmap bitmap(RoundUp(width, PageStep), RoundUp(height, PageStep));
+    for (const Cell& cell : page.cells) DrawExtruded(cell, bitmap);
+    return bitmap;
+}
+
+void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
+    const SpriteSource& sprite = *cell.sprite;
+    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + Padding << ' ' << cell.rect.y + Padding
+          << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight;
+    for (const double number : sprite.viewBox) index << ' ' << number;
+    for (const double number : sprite.slices) index << ' ' << number;
+    index << '\n';
+}
+
+}  // namespace
+
+void BakeAtlas(const fs::path& folder, const fs::path& outputFolder) {
+    std::vector<SpriteSource> sprites = ReadSprites(folder);
+    std::ranges::stable_sort(sprites, std::greater{}, &SpriteSource::pixelHeight);
+    std::vector<Page> pages;
+    for (const SpriteSource& sprite : sprites) Place(sprite, pages);
+
+    fs::create_directories(outputFolder);
+    const std::string atlas = folder.filename().string();
+    const auto pageFile = [&](std::size_t page) { return atlas + "-" + std::to_string(page) + ".qoi"; };
+    std::ostringstream pageLines;
+    std::ostringstream spriteLines;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const Bitmap bitmap = Draw(pages[page]);
+        WriteWholeFile(outputFolder / pageFile(page), EncodeQoi(bitmap));
+        pageLines << "page " << pageFile(page) << ' ' << bitmap.width << ' ' << bitmap.height << '\n';
+        for (const Cell& cell : pages[page].cells) Describe(cell, page, spriteLines);
+    }
+    for (std::size_t stale = pages.size(); fs::remove(outputFolder / pageFile(stale));) ++stale;
+    WriteWholeFile(outputFolder / (atlas + ".atlas"), pageLines.str() + spriteLines.str());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+/// A colour whose channels are already multiplied by its alpha.
+struct Pixel {
+    std::uint8_t r{}, g{}, b{}, a{};
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, row by row from the top left.
+struct Bitmap {
+    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows)) {}
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+};
