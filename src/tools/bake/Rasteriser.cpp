@@ -17,10 +17,11 @@ Bitmap Rasterise(const SpriteSource& sprite) {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> canvas(cairo_create(surface.get()), cairo_destroy);
 
     g_autoptr(GError) error = nullptr;
-    g_autoptr(RsvgHandle) svg =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> svg(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(sprite.svg.data()), sprite.svg.size(), &error),
+        g_object_unref);
     const RsvgRectangle viewport{0, 0, static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
-    if (!svg || !rsvg_handle_render_document(svg, canvas.get(), &viewport, &error)) {
+    if (!svg || !rsvg_handle_render_document(svg.get(), canvas.get(), &viewport, &error)) {
         throw std::runtime_error(sprite.origin + ": " + error->message);
     }
     cairo_surface_flush(surface.get());
