@@ -45,4 +45,30 @@ if(stale_indexes)
     file(REMOVE ${stale_indexes})
 endif()
 
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)
+find_file(SOUNDFONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
+
+function(bake_sound source folder output)
+    set(script ${PROJECT_SOURCE_DIR}/src/tools/bake/bake_sound.py)
+    cmake_path(GET source FILENAME name)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${PYTHON} ${script} ${SOUNDFONT} ${source} ${BAKED_DIR}/audio/${folder}
+        COMMAND ${CMAKE_COMMAND} -E touch ${output}
+        DEPENDS ${script} ${source}
+        COMMENT "Baking ${name}"
+        VERBATIM)
+    set(baked_files ${baked_files} ${output} PARENT_SCOPE)
+endfunction()
+
+file(GLOB tunes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/audio/music/*.abc)
+foreach(tune IN LISTS tunes)
+    cmake_path(GET tune STEM track)
+    bake_sound(${tune} music ${BAKED_DIR}/audio/music/${track}.ogg)
+endforeach()
+
+foreach(bank sfx ui)
+    bake_sound(${PROJECT_SOURCE_DIR}/assets/audio/${bank}.toml ${bank} ${CMAKE_BINARY_DIR}/stamps/${bank}-sounds)
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${baked_files})
