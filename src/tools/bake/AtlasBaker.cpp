@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int PageSize = 2048;
-constexpr int PageStep = 16;
+constexpr int PAGE_SIZE = 2048;
+constexpr int PAGE_STEP = 16;
 // Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
-constexpr int Padding = 4;
-constexpr int LargestSprite = PageSize - 2 * Padding;
+constexpr int PADDING = 4;
+constexpr int LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING;
 
 struct Cell {
     const SpriteSource* sprite;
@@ -28,7 +28,7 @@ struct Cell {
 };
 
 struct Page {
-    PagePacker packer{PageSize};
+    PagePacker packer{PAGE_SIZE};
     std::vector<Cell> cells;
 };
 
@@ -49,12 +49,12 @@ std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
 }
 
 void Place(const SpriteSource& sprite, std::vector<Page>& pages) {
-    if (std::max(sprite.pixelWidth, sprite.pixelHeight) > LargestSprite) {
-        throw std::runtime_error(sprite.origin + ": " + sprite.name + " is over " + std::to_string(LargestSprite) +
+    if (std::max(sprite.pixelWidth, sprite.pixelHeight) > LARGEST_SPRITE) {
+        throw std::runtime_error(sprite.origin + ": " + sprite.name + " is over " + std::to_string(LARGEST_SPRITE) +
                                  " pixels; lower its data-scale");
     }
-    const int width = RoundUp(sprite.pixelWidth + 2 * Padding, Padding);
-    const int height = RoundUp(sprite.pixelHeight + 2 * Padding, Padding);
+    const int width = RoundUp(sprite.pixelWidth + 2 * PADDING, PADDING);
+    const int height = RoundUp(sprite.pixelHeight + 2 * PADDING, PADDING);
     for (std::size_t page = 0;; ++page) {
         if (page == pages.size()) pages.emplace_back();
         if (const auto rect = pages[page].packer.Place(width, height)) {
@@ -68,8 +68,8 @@ void DrawExtruded(const Cell& cell, Bitmap& page) {
     const Bitmap picture = Rasterise(*cell.sprite);
     for (int y = 0; y < cell.rect.height; ++y) {
         for (int x = 0; x < cell.rect.width; ++x) {
-            page.At(cell.rect.x + x, cell.rect.y + y) = picture.At(std::clamp(x - Padding, 0, picture.width - 1),
-                                                                   std::clamp(y - Padding, 0, picture.height - 1));
+            page.At(cell.rect.x + x, cell.rect.y + y) = picture.At(std::clamp(x - PADDING, 0, picture.width - 1),
+                                                                   std::clamp(y - PADDING, 0, picture.height - 1));
         }
     }
 }
@@ -81,14 +81,14 @@ Bitmap Draw(const Page& page) {
         width = std::max(width, cell.rect.Right());
         height = std::max(height, cell.rect.Bottom());
     }
-    Bitmap bitmap(RoundUp(width, PageStep), RoundUp(height, PageStep));
+    Bitmap bitmap(RoundUp(width, PAGE_STEP), RoundUp(height, PAGE_STEP));
     for (const Cell& cell : page.cells) DrawExtruded(cell, bitmap);
     return bitmap;
 }
 
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
     const SpriteSource& sprite = *cell.sprite;
-    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + Padding << ' ' << cell.rect.y + Padding
+    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING << ' ' << cell.rect.y + PADDING
           << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight;
     for (const double number : sprite.viewBox) index << ' ' << number;
     for (const double number : sprite.slices) index << ' ' << number;

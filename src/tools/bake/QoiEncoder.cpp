@@ -9,8 +9,8 @@ namespace {
 
 enum Op { Index = 0x00, Diff = 0x40, Luma = 0x80, Run = 0xC0, Rgb = 0xFE, Rgba = 0xFF };
 
-constexpr int LongestRun = 62;
-constexpr int Channels = 4;
+constexpr int LONGEST_RUN = 62;
+constexpr int CHANNELS = 4;
 
 void Put(std::string& out, std::initializer_list<int> bytes) {
     for (const int byte : bytes) out.push_back(static_cast<char>(byte));
@@ -40,7 +40,7 @@ void PutChange(std::string& out, Pixel from, Pixel to) {
 std::string EncodeQoi(const Bitmap& bitmap) {
     std::string out = "qoif";
     for (const int size : {bitmap.width, bitmap.height}) Put(out, {size >> 24, size >> 16, size >> 8, size});
-    Put(out, {Channels, 0});
+    Put(out, {CHANNELS, 0});
 
     std::array<Pixel, 64> seen{};
     Pixel previous{0, 0, 0, 255};
@@ -51,7 +51,7 @@ std::string EncodeQoi(const Bitmap& bitmap) {
     };
     for (const Pixel pixel : bitmap.pixels) {
         if (pixel == previous) {
-            if (++run == LongestRun) endRun();
+            if (++run == LONGEST_RUN) endRun();
             continue;
         }
         endRun();

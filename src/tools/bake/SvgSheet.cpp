@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr double DefaultScale = 1.5;
-constexpr const char* Frame = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
+constexpr double DEFAULT_SCALE = 1.5;
+constexpr const char* FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"
     preserveAspectRatio="none"><defs/>
     <g stroke="#5B3A2E" stroke-width="4" stroke-linejoin="round" stroke-linecap="round"/></svg>)";
 
 /// The id that an `href` or a `url(#…)` points at, or nothing.
 std::string ReferencedId(pugi::xml_attribute attribute) {
-    constexpr std::string_view Url = "url(#";
+    constexpr std::string_view URL = "url(#";
     const std::string value = attribute.value();
     if (std::string_view(attribute.name()).ends_with("href") && value.starts_with('#')) return value.substr(1);
-    const std::size_t url = value.find(Url);
+    const std::size_t url = value.find(URL);
     if (url == std::string::npos) return {};
-    const std::size_t start = url + Url.size();
+    const std::size_t start = url + URL.size();
     return value.substr(start, value.find(')', start) - start);
 }
 
@@ -78,7 +78,7 @@ SpriteSource SvgSheet::ReadSprite(pugi::xml_node symbol) const {
     const auto [left, top, right, bottom] = sprite.slices;
     if (left + right > width || top + bottom > height) Fail(symbol, "the slices are larger than the viewBox");
 
-    const double sheetScale = symbol.parent().attribute("data-scale").as_double(DefaultScale);
+    const double sheetScale = symbol.parent().attribute("data-scale").as_double(DEFAULT_SCALE);
     const double scale = symbol.attribute("data-scale").as_double(sheetScale);
     if (width <= 0 || height <= 0 || scale <= 0) Fail(symbol, "the size and data-scale must be above zero");
     sprite.pixelWidth = static_cast<int>(std::ceil(width * scale));
@@ -90,7 +90,7 @@ SpriteSource SvgSheet::ReadSprite(pugi::xml_node symbol) const {
 // Carrying only the definitions a sprite uses keeps a large sheet from being parsed once for each of its symbols.
 std::string SvgSheet::Isolate(pugi::xml_node symbol, const SpriteSource& sprite) const {
     pugi::xml_document document;
-    document.load_string(Frame);
+    document.load_string(FRAME);
     pugi::xml_node root = document.document_element();
     root.append_attribute("viewBox") = symbol.attribute("viewBox").value();
     root.append_attribute("width") = sprite.pixelWidth;
