@@ -1,0 +1,66 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Runs the real baker on a sheet in a scratch folder.
+class AtlasBake : public testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(_folder / "town"); }
+    void TearDown() override { fs::remove_all(_folder); }
+
+    void Write(const char* file, std::string_view body) {
+        std::ofstream(_folder / file) << "<svg xmlns='http://www.w3.org/2000/svg'>\n" << body << "</svg>";
+    }
+
+    bool Bake(std::string_view symbols) {
+        Write("town/props.svg", symbols);
+        const std::string baker = SharePath("../../bin/brindlemoor-bake");
+        return std::system(fmt::format("cd '{}' && '{}' atlas town . 2>errors", _folder.string(), baker).c_str()) == 0;
+    }
+
+    /// As 0xAABBGGRR.
+    std::uint32_t PixelAt(const char* page, int x, int y) {
+        const std::shared_ptr<SDL_Surface> image(IMG_Load((_folder / page).c_str()), SDL_FreeSurface);
+        if (!image) throw std::runtime_error(IMG_GetError());
+        return static_cast<const std::uint32_t*>(image->pixels)[y * image->w + x];
+    }
+
+    const fs::path _folder = testing::TempDir() + "brindlemoor-bake-" + std::to_string(getpid());
+};
+
+TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
+    Write("shared.svg", "<defs><rect id='glass' x='-10' width='10' height='20' fill='red' opacity='0.4'/></defs>");
+    ASSERT_TRUE(Bake(R"(<symbol id="Pane" viewBox="-10 0 40 20" data-slice="1 2 3 4">
+        <use href="#glass" stroke="none"/><path d="M20 0v20"/></symbol>)"));
+    EXPECT_EQ(ReadFile(_folder / "town.atlas"),
+              "page town-0.qoi 80 48\nsprite props/Pane 0 4 4 60 30 -10 0 40 20 1 2 3 4\n");
+    EXPECT_EQ(PixelAt("town-0.qoi", 10, 10), 0x66000066u);
+    EXPECT_EQ(PixelAt("town-0.qoi", 0, 0), 0x66000066u);
+    EXPECT_EQ(PixelAt("town-0.qoi", 30, 10), 0u);
+    EXPECT_EQ(PixelAt("town-0.qoi", 49, 10), 0xFF2E3A5Bu) << "the inherited outline";
+}
+
+TEST_F(AtlasBake, SpillsOntoANewPageAndRemovesItWhenNoLongerNeeded) {
+    ASSERT_TRUE(Bake("<symbol id='A' viewBox='0 0 800 800'/><symbol id='B' viewBox='0 0 800 800'/>"));
+    EXPECT_NE(ReadFile(_folder / "town.atlas").find("sprite props/B 1 "), std::string::npos);
+    ASSERT_TRUE(Bake("<symbol id='A' viewBox='0 0 800 800'/><symbol id='B' viewBox='0 0 400 800'/>"));
+    EXPECT_FALSE(fs::exists(_folder / "town-1.qoi"));
+}
+
+TEST_F(AtlasBake, MistakesNameTheirFileAndLine) {
+    for (const char* mistake : {"\n<symbol id='A'/>", "\n<symbol id='A' viewBox='0 0 2000 9'/>",
+                                "<symbol id='A' viewBox='0 0 9 9'>\n<use href='#gone'/></symbol>",
+                                "<g id='A'/>\n<g id='A'/>", "<g>\n</path>"}) {
+        EXPECT_FALSE(Bake(mistake)) << mistake;
+        EXPECT_TRUE(ReadFile(_folder / "errors").starts_with("town/props.svg:3: ")) << mistake;
+    }
+}
+
+}  // namespace
