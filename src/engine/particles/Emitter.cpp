@@ -18,7 +18,7 @@ float Sample(const std::vector<float>& keys, const Particle& particle) {
     return index + 1 < keys.size() ? std::lerp(keys[index], keys[index + 1], glm::fract(place)) : keys.back();
 }
 
-} // namespace
+}  // namespace
 
 void Emitter::Start(Generator& generator) {
     Clear();

@@ -29,10 +29,10 @@ struct EmitterStyle {
 
     Spread Life{1, 1};
     Spread Heading{0, 360};
-    Spread Speed;
+    Spread Speed{};
     Spread Size{1, 1};
-    Spread Rotation;
-    Spread Spin;
+    Spread Rotation{};
+    Spread Spin{};
     /// Downward pull; below zero, particles rise.
     float Gravity = 0;
     float Drag = 0;
