@@ -36,10 +36,11 @@ Mayor: I'll sweep the path every night. | 밤마다 길을 쓸어 둘게요.
 [DeerLv10]
 Mayor: What a wild night. Was that a knock, or only a leaf? | 날씨 한번 사납네. 방금 노크였나, 낙엽이었나?
 Fern: It was me. I have been practising on moss. | 저였어요. 이끼에 대고 연습했거든요.
-Mayor: Fern! You're wet through. Come in. | 새록 씨! 다 젖었네요. 어서 들어와요.
+Mayor: Fern! You're wet through. | 새록 씨! 다 젖었네요.
+Mayor: Mind your antlers on the lamp. Come in, come in. | 등에 뿔 조심하고요. 자, 어서 와요.
 Fern: Say that again. The last part. | 다시 말해 줄래요? 마지막 말.
-? Come in. | 어서 들어와요.
-? Come in, the soup's hot. | 어서 들어와요, 국이 따뜻해요.
+? Come in. | 어서 와요.
+? Come in, the soup's hot. | 어서 와요, 국이 따뜻해요.
 Fern: Two thousand lines I tried. Stars, and sorrow, and the sea. And it was only that. | 별과 슬픔과 바다로 이천 줄을 썼는데. 그 한마디였네요.
 Fern: "I found a door, in bitter weather, and someone smiled, and said, come in." | "찬비 속에 문 하나를 만났네. 누군가 웃으며 어서 오라 했네."
 Mayor: It's finished. How does it feel? | 완성이네요. 기분이 어때요?
