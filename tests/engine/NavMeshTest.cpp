@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/navigation/Route.h"
 
 namespace {
 
@@ -58,6 +60,32 @@ TEST(NavMesh, WithNoGroundTheWayIsStraight) {
     const std::vector<Vec2> straight{{9, 9}};
     EXPECT_EQ(NavMesh({}, {}, CLEARANCE).FindPath({1, 1}, {9, 9}), straight);
     EXPECT_EQ(NavMesh({square}, {square}, CLEARANCE).FindPath({1, 1}, {9, 9}), straight);
+}
+
+TEST(Route, GoesRoundWhatIsBuiltInItsWayAtAnEvenPace) {
+    constexpr float STEP = 0.05f;
+    const Rect stall{{8, 2}, {12, 8}};
+    Services services;
+    Navigation navigation;
+    navigation.Add(nullptr, Navigation::eArea::Walkable, Outline({{0, 0}, {20, 10}}));
+
+    Route route;
+    Vec2 here{-1, 5};
+    route.Plan(here, {25, 5});
+    for (int frame = 0; !route.IsOver(); ++frame) {
+        ASSERT_LT(frame, 500);
+        if (frame == 60) navigation.Add(&stall, Navigation::eArea::Obstacle, Outline(stall));
+        const Vec2 next = route.Advance(here, STEP);
+        ASSERT_LT(glm::distance(here, next), STEP * 1.01f);
+        ASSERT_FALSE(stall.Contains(next));
+        here = next;
+    }
+    EXPECT_EQ(here, route.End());
+    EXPECT_NEAR(here.x, 20 - CLEARANCE, 0.25f);
+
+    navigation.Remove(&stall);
+    route.Plan(here, stall.Center());
+    EXPECT_LT(glm::distance(route.Advance({10, 1}, 1), Vec2{10, 2}), 0.01f) << "put elsewhere, it starts from there";
 }
 
 }  // namespace
