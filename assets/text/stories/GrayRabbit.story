@@ -7,7 +7,7 @@ Slate: I'm here for the grand opening. | 개장식 보러 왔는데요.
 Mayor: That was quite a while ago. | 그거 한참 전에 끝났어요.
 Slate: Good. Missed the speeches. | 잘됐네요. 축사는 안 들어도 되니까.
 Pip: Slate! You said you were right behind me! That was in SPRING! | 느루야! 바로 뒤따라온다며! 그게 봄이었어!
-Slate: My sister. We're twins. I was born the following week. | 누나예요. 쌍둥이죠. 저는 그다음 주에 태어났고요.
+Slate: My sister. Same litter. I was born the following week. | 누나예요. 한배에서 났는데 저만 그다음 주에 나왔죠.
 Slate: I'll have a look at the stalls. Ah. They're shutting. | 노점이나 구경할게요. 아. 닫네요.
 
 [GrayRabbitLv4]

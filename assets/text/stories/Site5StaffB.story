@@ -4,7 +4,7 @@ right Stranger = MysteryMan
 
 [Site5StaffBLv1]
 Moss: I've come about the job. Saw the notice and set straight off. | 일자리 보고 왔네. 공고 보자마자 곧장 출발했지.
-Mayor: This notice is forty years old. | 이 공고는 사십 년 전 건데요.
+Mayor: That notice went up on my very first day. | 그 공고는 제가 부임한 첫날 붙인 건데요.
 Moss: It's uphill. | 오르막이라서.
 Mayor: As it happens, we do need someone to gather the coins up here. | 마침 이 위쪽에서 동전 걷어 줄 분이 필요해요.
 Moss: Coins don't run. That suits me. Moss is the name. I used to do the lamps. | 동전은 안 도망가니 딱이구먼. 이끼라 하네. 예전엔 등지기였지.
