@@ -18,6 +18,13 @@ set(baked_files)
 function(bake_atlas folder)
     cmake_path(GET folder FILENAME atlas)
     file(GLOB sheets CONFIGURE_DEPENDS ${folder}/*.svg ${folder}/../shared.svg)
+    # A sheet may borrow shapes from another atlas through data-uses.
+    foreach(sheet IN LISTS sheets)
+        file(STRINGS ${sheet} uses REGEX "data-uses=")
+        string(REGEX MATCHALL "[^\" ]+\\.svg" lenders "${uses}")
+        list(TRANSFORM lenders PREPEND ${folder}/)
+        list(APPEND sheets ${lenders})
+    endforeach()
     # The list changes when a sheet is removed, which no time stamp would show.
     set(sheet_list ${CMAKE_BINARY_DIR}/atlases/${atlas}.txt)
     file(CONFIGURE OUTPUT ${sheet_list} CONTENT "${sheets}")

@@ -48,6 +48,8 @@ SvgSheet::SvgSheet(std::filesystem::path path, const SvgSheet* shared)
             IndexDefinitions(child, child);
         }
     }
+    std::istringstream lenders(_document.document_element().attribute("data-uses").value());
+    for (std::string file; lenders >> file;) _lenders.push_back(std::make_unique<SvgSheet>(_path.parent_path() / file));
 }
 
 std::vector<SpriteSource> SvgSheet::Sprites() const {
@@ -122,7 +124,10 @@ void SvgSheet::CopyReferences(pugi::xml_node node, pugi::xml_node defs, std::set
 
 bool SvgSheet::CopyDefinition(const std::string& id, pugi::xml_node defs, std::set<pugi::xml_node>& copied) const {
     const auto found = _definitions.find(id);
-    if (found == _definitions.end()) return _shared && _shared->CopyDefinition(id, defs, copied);
+    if (found == _definitions.end()) {
+        const auto lends = [&](const auto& sheet) { return sheet && sheet->CopyDefinition(id, defs, copied); };
+        return std::ranges::any_of(_lenders, lends) || lends(_shared);
+    }
     if (copied.insert(found->second).second) {
         defs.append_copy(found->second);
         CopyReferences(found->second, defs, copied);

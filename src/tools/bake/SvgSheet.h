@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
@@ -39,6 +40,7 @@ private:
 
     std::filesystem::path _path;
     const SvgSheet* _shared;
+    std::vector<std::unique_ptr<SvgSheet>> _lenders;  ///< The files that `data-uses` names, for their shapes.
     std::string _text;
     pugi::xml_document _document;
     std::map<std::string, pugi::xml_node> _definitions;  ///< The outermost definition round each id.
