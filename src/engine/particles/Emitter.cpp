@@ -12,6 +12,13 @@ float Draw(Spread spread, Generator& generator) {
     return generator.Range(spread.Min, spread.Max);
 }
 
+/// Giving each particle of a burst its own slice of the fan keeps them from clumping on one side.
+Spread Slice(Spread spread, int index, int count) {
+    const float width = (spread.Max - spread.Min) / static_cast<float>(count);
+    const float from = spread.Min + width * static_cast<float>(index);
+    return {from, from + width};
+}
+
 float Sample(const std::vector<float>& keys, const Particle& particle) {
     const float place = particle.Age / particle.Life * static_cast<float>(keys.size() - 1);
     const auto index = static_cast<std::size_t>(place);
@@ -43,17 +50,19 @@ void Emitter::Advance(float seconds, Generator& generator) {
 
 void Emitter::EmitDue(Generator& generator) {
     if (!std::exchange(_burstDone, true)) {
-        for (int i = 0; i < _style.Burst; ++i) Emit(static_cast<float>(_time), generator);
+        for (int i = 0; i < _style.Burst; ++i) {
+            Emit(static_cast<float>(_time), Slice(_style.Heading, i, _style.Burst), generator);
+        }
     }
     const double until = _style.Loop ? _time : std::min<double>(_time, _style.Duration);
     for (; _streamed < until * _style.Rate; ++_streamed) {
-        Emit(static_cast<float>(std::max(0.0, _time - _streamed / double{_style.Rate})), generator);
+        Emit(static_cast<float>(std::max(0.0, _time - _streamed / double{_style.Rate})), _style.Heading, generator);
     }
     _emitting = _style.Loop || _time < _style.Duration;
 }
 
-void Emitter::Emit(float age, Generator& generator) {
-    const float heading = Draw(_style.Heading, generator);
+void Emitter::Emit(float age, Spread headings, Generator& generator) {
+    const float heading = Draw(headings, generator);
     const Vec2 direction = Rotated({1, 0}, heading);
     const Vec2 place{generator.Range(-0.5f, 0.5f), generator.Range(-0.5f, 0.5f)};
     _particles.push_back({

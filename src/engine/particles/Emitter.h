@@ -37,7 +37,7 @@ public:
 
 private:
     void EmitDue(Generator& generator);
-    void Emit(float age, Generator& generator);
+    void Emit(float age, Spread headings, Generator& generator);
     Vec2 PositionOf(const Particle& particle) const;
 
     EmitterStyle _style;
