@@ -67,7 +67,8 @@ private:
     }
 
     Clip ReadClip(Element element, const FigureModel& model) const {
-        static constexpr std::array<const char*, BoneMotion::ChannelCount> CHANNELS{"x", "y", "turn", "width", "height"};
+        static constexpr std::array<const char*, BoneMotion::ChannelCount> CHANNELS{"x", "y", "turn", "width",
+                                                                                    "height"};
         Clip clip;
         clip.Seconds = element.attribute("seconds").as_float();
         if (clip.Seconds <= 0) Fail(element, "a clip needs its length in seconds");
