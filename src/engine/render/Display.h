@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Services.h"
+#include "engine/render/DrawList.h"
+
+class Camera;
+class Renderer;
+
+/// The screen: its size, and the picture of the scene on it.
+class Display final : public Service<Display> {
+public:
+    explicit Display(Vec2 size);
+    ~Display();
+
+    /// In pixels.
+    Vec2 Size;
+    Rect Bounds() const { return {Vec2{0}, Size}; }
+
+    /// The first active camera among the scene's layers and their children, or null.
+    Camera* MainCamera() const;
+
+    /// Batches the scene as it stands, with no call to the graphics library.
+    const DrawList& Batch();
+    /// Draws the scene into the current window.
+    void Present();
+    /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
+    bool SavePicture(const std::filesystem::path& file);
+    /// Draws the scene as it stands into a sprite, which holds it until the next call.
+    const Sprite* Snapshot();
+    /// Writes the last snapshot, as SavePicture does.
+    bool SaveSnapshot(const std::filesystem::path& file) const;
+    /// Loads an atlas's pages now rather than when they are first drawn.
+    void Preload(std::string_view atlas);
+
+private:
+    struct Photo;
+
+    Renderer& GetRenderer();
+
+    DrawList _list;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Photo> _photo;
+};

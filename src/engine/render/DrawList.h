@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+struct Sprite;
+struct Texture;
+
+/// One parallelogram on the screen, as the shader reads it.
+struct Quad {
+    enum class eKind : std::uint8_t { Picture, Additive, Plain, Glyph, Light, Dial };
+
+    /// Maps the unit square to screen pixels.
+    Affine Place;
+    Rect Uv;
+    std::array<std::uint8_t, 4> Tint{};
+    /// A picture's flash, shine and dissolve, then a dial's sweep; a glyph's edge is the first.
+    std::array<std::uint8_t, 4> Effects{};
+    eKind Kind = eKind::Picture;
+    std::uint8_t TextureSlot = 0;
+};
+
+/// A frame's quads, cut into as few draw calls as their textures and clipping allow.
+class DrawList {
+public:
+    static constexpr size_t TEXTURE_SLOTS = 8;
+
+    struct Call {
+        size_t First = 0;
+        size_t Count = 0;
+        Rect Clip;
+        std::array<Texture*, TEXTURE_SLOTS> Textures{};
+        /// A call of lights multiplies what lies beneath by this colour plus the lights.
+        bool IsLighting = false;
+        Color Ambient;
+    };
+
+    void Begin(const Rect& screen);
+    /// Leaves out a quad that would not show.
+    void Add(Quad quad, Texture* texture, Color tint);
+    /// Lights everything so far, inside the clip, by the lights added since the last time.
+    void ApplyLights(Color ambient);
+
+    Rect Clip;
+    std::vector<Quad> Quads;
+    std::vector<Call> Calls;
+
+private:
+    std::uint8_t SlotFor(Texture* texture);
+
+    std::vector<Quad> _lights;
+};
+
+inline std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Box.h"
+
+struct Texture;
+
+/// Art is drawn in canvas units; the world counts in sixties of them.
+inline constexpr float CANVAS_UNITS_PER_WORLD_UNIT = 60;
+
+/// One picture on an atlas page.
+struct Sprite {
+    /// Such as "theme/frame". Throws when there is none of this name.
+    static const Sprite* Get(std::string_view name);
+    /// Null when there is none.
+    static const Sprite* Find(std::string_view name);
+
+    std::string Name;
+    Texture* Page{};
+    /// Min is the texture coordinate of the bottom left corner, Max of the top right.
+    Rect Uv;
+    /// In canvas units about the pivot, y up.
+    Rect Bounds;
+    Edges Slice;
+};
+
+bool ParseAttribute(std::string_view text, const Sprite*& sprite);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/Touchable.h"
+
+/// Something to tap. The layout's `on-click` handler runs first, then whatever was added.
+class Button : public Touchable {
+public:
+    Event<> OnClick;
+    Event<> OnPointerDown;
+    /// Also when a scroll view takes the touch; never once the button is hidden.
+    Event<> OnPointerUp;
+    Event<> OnPointerExit;
+
+    void Press(Vec2) override { OnPointerDown.Raise(); }
+    void Leave() override { OnPointerExit.Raise(); }
+    void Release() override { OnPointerUp.Raise(); }
+    void Click() override { OnClick.Raise(); }
+
+protected:
+    void Bind(Binder& bind) override;
+};
