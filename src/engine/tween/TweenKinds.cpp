@@ -24,7 +24,8 @@ std::vector<Vec2> Curved(const std::vector<Vec2>& points) {
         const Vec2 d = points[std::min(i + 2, points.size() - 1)];
         for (int piece = 0; piece < PIECES; ++piece) {
             const float t = static_cast<float>(piece) / PIECES;
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(b +
+                            0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(points.back());
