@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Services.h"
 #include "engine/render/DrawList.h"
 
 class Camera;
+class GlWindow;
 class Renderer;
 
 /// The screen: its size, and the picture of the scene on it.
@@ -21,12 +23,15 @@ public:
     Vec2 Size;
     Rect Bounds() const { return {Vec2{0}, Size}; }
 
-    /// The first active camera among the scene's layers and their children, or null.
+    /// The first active camera in the scene, or null.
     Camera* MainCamera() const;
 
     /// Batches the scene as it stands, with no call to the graphics library.
     const DrawList& Batch();
-    /// Draws the scene into the current window.
+    /// Opens a real window, which the scene is presented in from then on. Throws when there is no display.
+    void OpenWindow(const std::string& title);
+    /// Null without one.
+    GlWindow* Window() const;
     void Present();
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
@@ -42,7 +47,9 @@ private:
 
     Renderer& GetRenderer();
 
+    mutable Handle<Camera> _camera;
     DrawList _list;
+    std::unique_ptr<GlWindow> _window;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Photo> _photo;
 };

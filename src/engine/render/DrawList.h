@@ -58,3 +58,9 @@ private:
 inline std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
 }
+
+/// Maps the unit square onto a rectangle whose top may lean sideways.
+inline Affine Cover(const Rect& rect, float lean = 0) {
+    const Vec2 size = rect.Size();
+    return {{size.x, 0}, {lean * size.y, size.y}, rect.Min};
+}

@@ -40,6 +40,8 @@ struct Box {
     eAlign Align = eAlign::Center;
     /// Children along the flow; Fill spreads them out.
     eAlign Justify = eAlign::Start;
+    /// Whether it takes all the room that its parent offers, as a row does, or only what it needs, as a button does.
+    bool Spreads = false;
     /// The axis (0 or 1) on which children may be longer than this node, as in a scroll view; else -1.
     int OpenAxis = -1;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,10 @@ public:
     const Element& Parse(std::string_view text, std::string_view file);
 
 private:
+    const Element& Keep(std::string_view file, Element element);
     void Expand(Element element, std::vector<Element>& into) const;
     void Include(Element element, std::vector<Element>& into) const;
-    void ApplyStyle(std::string_view name, Element& element) const;
+    void ApplyStyles(Element& element, std::set<std::string>& parameters) const;
 
     StringMap<Element> _styles;
     StringMap<Element> _files;

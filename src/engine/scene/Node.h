@@ -39,6 +39,8 @@ public:
     bool ClipsChildren = false;
 
     Box Layout;
+    /// Set by a Canvas: widgets begin here.
+    enum class eSpace { Inherited, Screen, WorldCanvas } Space = eSpace::Inherited;
 
     // Activity. The hooks run at once.
     void SetActive(bool active);

@@ -12,6 +12,9 @@ public:
 
     Node& Root() { return *_root; }
 
+    /// The active layers, bottom first.
+    std::vector<Node*> Layers() const;
+
     /// Builds a scene beside the running one, and holds it inactive.
     Node& Build(std::string_view file);
     /// Tears the running scene down, with no hooks, and activates one that was built. Not from inside that scene.

@@ -1,0 +1,26 @@
+#version 300 es
+// One instance is one Quad (engine/render/DrawList.h).
+layout(location = 0) in vec4 axes;
+layout(location = 1) in vec2 origin;
+layout(location = 2) in vec4 uvRect;
+layout(location = 3) in vec4 tintIn;
+layout(location = 4) in vec4 effectsIn;
+layout(location = 5) in vec2 kindAndSlot;
+
+uniform vec2 screen;
+
+out vec2 uv;
+out vec2 corner;
+flat out vec4 tint;
+flat out vec4 effects;
+flat out ivec2 choice;
+
+void main() {
+    corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    uv = mix(uvRect.xy, uvRect.zw, corner);
+    tint = vec4(tintIn.rgb * tintIn.a, tintIn.a);
+    effects = effectsIn;
+    choice = ivec2(kindAndSlot);
+    vec2 pixel = origin + axes.xy * corner.x + axes.zw * corner.y;
+    gl_Position = vec4(pixel / screen * 2.0 - 1.0, 0.0, 1.0);
+}

@@ -1,0 +1,50 @@
+#include "engine/render/Atlases.h"
+
+#include <sstream>
+
+#include "engine/core/Files.h"
+
+Atlases::Atlases() {
+    for (const auto& index : ListFiles(BakedPath("art"), ".atlas")) ReadIndex(index);
+}
+
+void Atlases::ReadIndex(const std::filesystem::path& file) {
+    std::istringstream words(ReadFile(file));
+    const size_t firstPage = _pages.size();
+    std::string kind;
+    std::string name;
+    for (int line = 1; words >> kind >> name; ++line) {
+        if (kind == "page") {
+            Texture& page = _pages.emplace_back(Texture{.File = file.parent_path() / name});
+            words >> page.Size.x >> page.Size.y;
+            continue;
+        }
+        Sprite sprite{name};
+        size_t page = 0;
+        Vec2 corner, pixels, topLeft, size;
+        Edges& slice = sprite.Slice;
+        words >> page >> corner.x >> corner.y >> pixels.x >> pixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y >>
+            slice.Left >> slice.Top >> slice.Right >> slice.Bottom;
+        if (!words) throw LoadError(file, line, "not a sprite");
+
+        sprite.Page = &_pages.at(firstPage + page);
+        const Vec2 pageSize(sprite.Page->Size);
+        sprite.Uv = {(corner + Vec2{0, pixels.y}) / pageSize, (corner + Vec2{pixels.x, 0}) / pageSize};
+        sprite.Bounds = {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}};
+        if (!_sprites.emplace(name, sprite).second) throw LoadError(file, line, "a second sprite named " + name);
+    }
+}
+
+const Sprite* Atlases::Find(std::string_view name) const {
+    const auto found = _sprites.find(name);
+    return found == _sprites.end() ? nullptr : &found->second;
+}
+
+std::vector<Texture*> Atlases::PagesOf(std::string_view atlas) {
+    std::vector<Texture*> pages;
+    for (Texture& page : _pages) {
+        const std::string stem = page.File.stem();
+        if (stem.substr(0, stem.rfind('-')) == atlas) pages.push_back(&page);
+    }
+    return pages;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/core/Services.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+/// Knows where every sprite lies. The pages themselves are not read until they are drawn.
+class Atlases final : public Service<Atlases> {
+public:
+    Atlases();
+
+    const Sprite* Find(std::string_view name) const;
+    std::vector<Texture*> PagesOf(std::string_view atlas);
+
+private:
+    void ReadIndex(const std::filesystem::path& file);
+
+    std::deque<Texture> _pages;
+    StringMap<Sprite> _sprites;
+};

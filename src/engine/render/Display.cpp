@@ -1,0 +1,97 @@
+#include "engine/render/Display.h"
+
+#include <SDL_image.h>
+
+#include "engine/render/Atlases.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr int JPEG_QUALITY = 92;
+
+bool Write(const Texture& picture, const std::filesystem::path& file) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, picture.Size.x, picture.Size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!surface) return false;
+    const std::uint8_t* from = picture.Pixels.data();
+    for (int y = picture.Size.y - 1; y >= 0; --y) {
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
+        for (int x = 0; x < picture.Size.x; ++x, from += 4) to = std::copy_n(from, 3, to);
+    }
+    if (file.extension() == ".png") return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    return IMG_SaveJPG(surface.get(), file.c_str(), JPEG_QUALITY) == 0;
+}
+
+Camera* FindCamera(const Node& node) {
+    if (!node.IsActive() || node.Space != Node::eSpace::Inherited) return nullptr;
+    Camera* camera = node.Get<Camera>();
+    for (size_t i = 0; !camera && i < node.Children().size(); ++i) camera = FindCamera(*node.Children()[i]);
+    return camera;
+}
+
+}  // namespace
+
+struct Display::Photo {
+    Texture Picture;
+    Texture Snapshot;
+    Sprite Print;
+};
+
+Display::Display(Vec2 size) : Size(size), _photo(std::make_unique<Photo>()) {}
+
+Display::~Display() = default;
+
+Camera* Display::MainCamera() const {
+    if (!_camera || !_camera->IsActive()) _camera = FindCamera(Scene::Instance().Root());
+    return _camera.Get();
+}
+
+const DrawList& Display::Batch() {
+    _list.Begin(Bounds());
+    ScenePainter(_list).PaintScene();
+    return _list;
+}
+
+void Display::OpenWindow(const std::string& title) {
+    _window = std::make_unique<GlWindow>(title, Size);
+    Size = _window->PixelSize();
+}
+
+GlWindow* Display::Window() const {
+    return _window && _window->IsReal() ? _window.get() : nullptr;
+}
+
+Renderer& Display::GetRenderer() {
+    if (!_window) _window = std::make_unique<GlWindow>();
+    if (!_renderer) _renderer = std::make_unique<Renderer>();
+    return *_renderer;
+}
+
+void Display::Present() {
+    GetRenderer().Draw(Batch(), Size);
+    _window->Swap();
+}
+
+bool Display::SavePicture(const std::filesystem::path& file) {
+    GetRenderer().DrawInto(Batch(), _photo->Picture, Size);
+    return Write(_photo->Picture, file);
+}
+
+const Sprite* Display::Snapshot() {
+    GetRenderer().DrawInto(Batch(), _photo->Snapshot, Size);
+    _photo->Print = {"snapshot", &_photo->Snapshot, {Vec2{0}, Vec2{1}}, Rect::Around(Vec2{0}, Size)};
+    return &_photo->Print;
+}
+
+bool Display::SaveSnapshot(const std::filesystem::path& file) const {
+    return !_photo->Snapshot.Pixels.empty() && Write(_photo->Snapshot, file);
+}
+
+void Display::Preload(std::string_view atlas) {
+    if (!Window()) return;
+    for (Texture* page : Atlases::Instance().PagesOf(atlas)) Renderer::Upload(*page);
+}

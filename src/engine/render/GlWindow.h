@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct Sprite;
+
+/// An OpenGL ES 3 context, in a real window or in none.
+class GlWindow {
+public:
+    /// A context alone, which needs no display.
+    GlWindow();
+    /// Throws when there is no display to open it on.
+    GlWindow(const std::string& title, Vec2 size);
+    GlWindow(const GlWindow&) = delete;
+    GlWindow& operator=(const GlWindow&) = delete;
+    ~GlWindow();
+
+    bool IsReal() const { return _bReal; }
+    Vec2 PixelSize() const;
+    /// From the window system's coordinates to screen pixels, y up.
+    Vec2 ToScreen(Vec2 point) const;
+    void SetIcon(const Sprite& icon);
+    void Swap();
+
+private:
+    void Open(const char* title, glm::ivec2 size, unsigned flags);
+
+    SDL_Window* _window{};
+    void* _context{};
+    bool _bReal = false;
+};

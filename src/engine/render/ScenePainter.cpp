@@ -1,0 +1,93 @@
+#include "engine/render/ScenePainter.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr float WORLD_UNIT = 1 / CANVAS_UNITS_PER_WORLD_UNIT;
+constexpr size_t USUAL_THINGS = 2048;
+
+bool Shows(const Node& node) {
+    return node.IsActive() && node.Alpha > 0;
+}
+
+}  // namespace
+
+Affine ViewOf(Vec2 center, float size, const Rect& viewport) {
+    const float pixelsPerUnit = viewport.Size().y / (2 * size);
+    return Affine::From(viewport.Center() - center * pixelsPerUnit, 0, Vec2{pixelsPerUnit});
+}
+
+void ScenePainter::PaintScene() {
+    const Camera* camera = Display::Instance().MainCamera();
+    const Affine view = camera ? camera->View(_list.Clip) : Affine{};
+    if (camera) PaintWorld(view);
+    for (const Node* layer : Scene::Instance().Layers()) {
+        if (layer->Space == Node::eSpace::Screen) PaintTree(Enter(*layer, {nullptr, {}, WHITE, 1}));
+        if (layer->Space == Node::eSpace::WorldCanvas && camera) PaintTree(Enter(*layer, {nullptr, view, WHITE, 1}));
+    }
+}
+
+void ScenePainter::PaintWorld(const Affine& view) {
+    _spots.reserve(USUAL_THINGS);
+    _ranks.reserve(USUAL_THINGS);
+    for (const Node* layer : Scene::Instance().Layers()) {
+        if (layer->Space == Node::eSpace::Inherited) Collect(Enter(*layer, {nullptr, view, WHITE, WORLD_UNIT}), 0);
+    }
+    std::ranges::sort(_ranks, [](const Rank& a, const Rank& b) {
+        return a.Order != b.Order ? a.Order < b.Order : a.Y != b.Y ? a.Y > b.Y : a.Index < b.Index;
+    });
+
+    const auto paint = [this](auto first, auto end) {
+        for (; first != end; ++first) {
+            const Spot& spot = _spots[first->Index];
+            spot.At->IsGroup ? PaintTree(spot) : PaintOwn(spot);
+        }
+    };
+    const auto unlit = std::ranges::lower_bound(_ranks, Camera::UNLIT_ORDER, {}, &Rank::Order);
+    const Camera* camera = Display::Instance().MainCamera();
+    paint(_ranks.begin(), unlit);
+    _list.ApplyLights(camera ? camera->Ambient : WHITE);
+    paint(unlit, _ranks.end());
+}
+
+ScenePainter::Spot ScenePainter::Enter(const Node& node, const Spot& parent) {
+    Color shade = parent.Shade * node.Shade;
+    shade.A *= node.Alpha;
+    return {&node, parent.Transform * node.LocalTransform(), shade, node.Space == Node::eSpace::Inherited ? parent.Unit : 1};
+}
+
+void ScenePainter::Collect(const Spot& spot, int order) {
+    const Node& node = *spot.At;
+    order += node.Order;
+    if (node.IsGroup || node.Look()) {
+        _ranks.push_back({order, spot.Transform.Origin.y, static_cast<unsigned>(_spots.size())});
+        _spots.push_back(spot);
+    }
+    if (node.IsGroup) return;
+    for (const auto& child : node.Children()) {
+        if (Shows(*child)) Collect(Enter(*child, spot), order);
+    }
+}
+
+void ScenePainter::PaintOwn(const Spot& spot) {
+    Painter painter{_list, spot.Transform, spot.Shade, spot.Unit};
+    spot.At->Look()->Draw(painter);
+}
+
+void ScenePainter::PaintTree(Spot spot) {
+    const Node& node = *spot.At;
+    if (node.Look()) PaintOwn(spot);
+    const Rect outer = _list.Clip;
+    if (node.ClipsChildren) _list.Clip = outer.Intersection(spot.Transform * node.LocalRect());
+    for (const auto& child : node.Children()) {
+        if (Shows(*child) && !_list.Clip.IsEmpty()) PaintTree(Enter(*child, spot));
+    }
+    _list.Clip = outer;
+}

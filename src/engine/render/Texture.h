@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+/// A picture for the renderer, which uploads it when it is first drawn: from a file, or from memory.
+struct Texture {
+    glm::ivec2 Size{0};
+    /// An atlas page with premultiplied alpha.
+    std::filesystem::path File;
+    /// Otherwise the top rows, of 1 or 4 bytes a pixel.
+    std::vector<std::uint8_t> Pixels;
+    int Channels = 4;
+    /// The rows of Pixels that the renderer has not seen.
+    int ChangedFrom = 0;
+    int ChangedTo = 0;
+
+    /// The renderer's name for it, once uploaded.
+    unsigned Id = 0;
+};
