@@ -41,7 +41,7 @@ public:
     void BeginFrame();
 
 private:
-    friend class Pointers;
+    friend class Widgets;
 
     struct Change {
         int Id;

@@ -38,6 +38,8 @@ public:
     /// Breaks the lines for this width and returns their extent, both in ems.
     Vec2 Break(float width);
 
+    /// As last broken.
+    Vec2 Extent() const { return _extent; }
     const std::vector<Mark>& Marks() const { return _marks; }
     const std::vector<Line>& Lines() const { return _lines; }
 

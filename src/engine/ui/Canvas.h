@@ -13,6 +13,7 @@ public:
     /// Lays out every active widget now. It happens by itself once a frame; call it to measure what was just shown.
     static void LayOutAll();
 
+    void LayOut();
     bool IsInWorld() const { return _bInWorld; }
 
 private:

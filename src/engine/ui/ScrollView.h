@@ -22,6 +22,8 @@ public:
 private:
     void Bind(Binder& bind) override;
     void LateUpdate() override;
+    void OnDisable() override;
+    void MoveTo(float offset);
     Node& Content() const { return *GetNode().Children().front(); }
     int Axis() const { return GetNode().Layout.OpenAxis; }
     /// The sign of the content's move as the offset grows.
