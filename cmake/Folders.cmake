@@ -1,7 +1,7 @@
 set(BRINDLEMOOR_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine alone")
 
 set(common_headers <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
-    <optional> <ranges> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+    <optional> <ranges> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
 
 # A target that only holds precompiled headers, for others to reuse.
 function(add_headers name)

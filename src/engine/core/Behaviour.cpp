@@ -1,5 +1,7 @@
 #include "engine/core/Behaviour.h"
 
+#include <utility>
+
 #include "engine/core/Scheduler.h"
 #include "engine/core/Task.h"
 

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <utility>
+
 void Input::BeginFrame() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.Phase == eTouchPhase::Ended; });
     for (Touch& touch : _touches) {
@@ -20,7 +22,8 @@ bool Input::Apply(const Change& change) {
         return true;
     }
     if (touch->Phase == eTouchPhase::Began || touch->Phase == eTouchPhase::Ended) return false;
-    if (change.Phase == eTouchPhase::Began || (change.Phase == eTouchPhase::Moved && change.Position == touch->Position)) {
+    if (change.Phase == eTouchPhase::Began ||
+        (change.Phase == eTouchPhase::Moved && change.Position == touch->Position)) {
         return true;
     }
     // The last move of a swipe gets a frame of its own.

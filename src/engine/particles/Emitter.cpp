@@ -1,5 +1,7 @@
 #include "engine/particles/Emitter.h"
 
+#include <utility>
+
 #include "engine/core/Random.h"
 
 namespace {

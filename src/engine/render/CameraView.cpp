@@ -1,5 +1,7 @@
 #include "engine/render/CameraView.h"
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ScenePainter.h"

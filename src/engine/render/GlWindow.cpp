@@ -42,7 +42,8 @@ GlWindow::GlWindow(const std::string& title, Vec2 size) : _bReal(true) {
     // With no display the library quietly falls back to a driver that shows nothing.
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "dummy";
-    if (driver == "offscreen" || driver == "dummy") throw std::runtime_error("There is no display to open a window on.");
+    if (driver == "offscreen" || driver == "dummy")
+        throw std::runtime_error("There is no display to open a window on.");
     Open(title.c_str(), FitDesktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(_window, LEAST_SIZE.x, LEAST_SIZE.y);
     SDL_GL_SetSwapInterval(1);
@@ -88,7 +89,8 @@ void GlWindow::SetIcon(const Sprite& icon) {
     const glm::ivec2 corner(glm::round(icon.Uv.At({0, 1}) * Vec2(icon.Page->Size)));
     const glm::ivec2 size(glm::round(glm::abs(icon.Uv.Size()) * Vec2(icon.Page->Size)));
     auto* pixels = static_cast<std::uint8_t*>(page->pixels) + corner.y * page->pitch + corner.x * 4;
-    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page->pitch, page->format->format);
+    SDL_Surface* cut =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page->pitch, page->format->format);
     SDL_SetWindowIcon(_window, cut);
     SDL_FreeSurface(cut);
     SDL_FreeSurface(page);

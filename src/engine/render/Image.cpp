@@ -105,7 +105,8 @@ void Image::Draw(Painter& painter) {
     if (Sway != 0) paint.Lean += Sway * float(std::sin(seconds() * SWAY_RADIANS_PER_SECOND + GetNode().Position.x));
 
     eImageMode mode = Mode;
-    if (_sprite && mode == eImageMode::Auto) mode = _sprite->Slice.Sum() == Vec2{0} ? eImageMode::Fit : eImageMode::Sliced;
+    if (_sprite && mode == eImageMode::Auto)
+        mode = _sprite->Slice.Sum() == Vec2{0} ? eImageMode::Fit : eImageMode::Sliced;
     if (_sprite && mode == eImageMode::Fit) area = KeepShape(area, _sprite->Bounds.Size(), false);
 
     const float amount = std::clamp(FillAmount, 0.f, 1.f);

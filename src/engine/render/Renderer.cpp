@@ -41,7 +41,8 @@ void Allocate(Texture& texture, int levels) {
 
 void LoadPage(Texture& page) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load(page.File.c_str()), SDL_FreeSurface);
-    if (!surface || glm::ivec2{surface->w, surface->h} != page.Size) throw LoadError(page.File, 0, "not this atlas page");
+    if (!surface || glm::ivec2{surface->w, surface->h} != page.Size)
+        throw LoadError(page.File, 0, "not this atlas page");
     Allocate(page, LAST_MIP_LEVEL + 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -60,7 +60,8 @@ void ScenePainter::PaintWorld(const Affine& view) {
 ScenePainter::Spot ScenePainter::Enter(const Node& node, const Spot& parent) {
     Color shade = parent.Shade * node.Shade;
     shade.A *= node.Alpha;
-    return {&node, parent.Transform * node.LocalTransform(), shade, node.Space == Node::eSpace::Inherited ? parent.Unit : 1};
+    return {&node, parent.Transform * node.LocalTransform(), shade,
+            node.Space == Node::eSpace::Inherited ? parent.Unit : 1};
 }
 
 void ScenePainter::Collect(const Spot& spot, int order) {

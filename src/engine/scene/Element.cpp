@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <set>
+#include <utility>
 
 #include "engine/core/Files.h"
 
@@ -74,7 +75,8 @@ bool Substitute(Element& element, const Element& user, std::set<std::string>& us
 bool FillSlot(std::vector<Element>& elements, std::vector<Element>& content) {
     for (auto each = elements.begin(); each != elements.end(); ++each) {
         if (each->Tag == "slot") {
-            elements.insert(elements.erase(each), std::move_iterator(content.begin()), std::move_iterator(content.end()));
+            elements.insert(elements.erase(each), std::move_iterator(content.begin()),
+                            std::move_iterator(content.end()));
             return true;
         }
         if (FillSlot(each->Children, content)) return true;
@@ -89,7 +91,8 @@ void Borrow(Element lender, Element& user, std::set<std::string>& used) {
     }
     Substitute(lender, user, used);
     user.Attributes.merge(lender.Attributes);
-    if (!FillSlot(lender.Children, user.Children)) std::ranges::move(user.Children, std::back_inserter(lender.Children));
+    if (!FillSlot(lender.Children, user.Children))
+        std::ranges::move(user.Children, std::back_inserter(lender.Children));
     user.Children = std::move(lender.Children);
 }
 

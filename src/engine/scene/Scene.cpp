@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 #include "engine/scene/Prefab.h"
 
 Scene::Scene() : _root(std::make_unique<Node>()) {

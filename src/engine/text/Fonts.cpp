@@ -1,5 +1,7 @@
 #include "engine/text/Fonts.h"
 
+#include <utility>
+
 #include <freetype/freetype.h>
 #include <hb-ft.h>
 
@@ -76,7 +78,8 @@ std::vector<Fonts::Shaped> Fonts::Shape(std::u32string_view text) {
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
         for (unsigned i = 0; i < count; ++i) {
             shaped.push_back({static_cast<unsigned>(face << FACE_SHIFT) | glyphs[i].codepoint,
-                              static_cast<float>(positions[i].x_advance) / (64 * PIXELS_PER_EM), run[glyphs[i].cluster]});
+                              static_cast<float>(positions[i].x_advance) / (64 * PIXELS_PER_EM),
+                              run[glyphs[i].cluster]});
         }
     }
     return shaped;

@@ -1,5 +1,7 @@
 #include "engine/text/Paragraph.h"
 
+#include <utility>
+
 #include "engine/render/Sprite.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"

@@ -183,7 +183,9 @@ void PlaceGrid(const std::vector<Item>& items, const Box& box, const Rect& inner
 void PlaceStack(const std::vector<Item>& items, const Box& box, const Rect& inner) {
     for (const Item& item : items) {
         const auto along = [&](int axis) {
-            return axis == box.OpenAxis ? eAlign::Start : Fills(*item.Widget, box, axis) ? eAlign::Fill : eAlign::Center;
+            return axis == box.OpenAxis             ? eAlign::Start
+                   : Fills(*item.Widget, box, axis) ? eAlign::Fill
+                                                    : eAlign::Center;
         };
         Put(item, inner, {along(0), along(1)});
     }

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollView.h"
 
+#include <utility>
+
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 
@@ -28,7 +30,8 @@ void ScrollView::SetOffset(float offset) {
 }
 
 void ScrollView::MoveTo(float offset) {
-    const Vec2 hidden = Content().Size() + Content().Layout.Margin.Sum() + GetNode().Layout.Padding.Sum() - GetNode().Size();
+    const Vec2 hidden =
+        Content().Size() + Content().Layout.Margin.Sum() + GetNode().Layout.Padding.Sum() - GetNode().Size();
     _offset = std::clamp(offset, 0.f, std::max(hidden[Axis()], 0.f));
     Content().Position[Axis()] = _offset * Forward();
 }

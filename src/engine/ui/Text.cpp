@@ -114,7 +114,8 @@ void Text::Draw(Painter& painter) {
     // Every outline goes first, so that none cuts into the letter before it.
     if (Outline.A > 0) {
         forEachMark([&](const Paragraph::Mark& mark, const Affine& place) {
-            if (!mark.Picture) DrawGlyph(painter, mark.Glyph, place, Outline.WithAlpha(Outline.A * Tint.A), OUTLINE_WIDTH);
+            if (!mark.Picture)
+                DrawGlyph(painter, mark.Glyph, place, Outline.WithAlpha(Outline.A * Tint.A), OUTLINE_WIDTH);
         });
     }
     forEachMark([&](const Paragraph::Mark& mark, const Affine& place) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <ranges>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -121,5 +122,6 @@ void Widgets::Follow(Grip& grip, const Touch& touch, const Touchable* under) {
 void Widgets::End(const Grip& grip, const Touchable* under) {
     if (!Responds(grip.Target)) return;
     grip.Target->Release();
-    if (!grip.IsDragging && grip.Target == under && Responds(grip.Target) && under->IsInteractable()) grip.Target->Click();
+    if (!grip.IsDragging && grip.Target == under && Responds(grip.Target) && under->IsInteractable())
+        grip.Target->Click();
 }
