@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/particles/Emitter.h"
+#include "engine/render/Graphic.h"
+
+struct Sprite;
+
+/// Draws an effect of assets/scenes/effects/, in the world or on a canvas: `<node is="ParticleSystem"
+/// effect="Notes"/>`. It starts afresh, and differently, whenever it is shown, unless it says `play-on-enable="false"`.
+class ParticleSystem final : public Graphic {
+public:
+    /// Stops what was playing, unless it is that effect already.
+    void SetEffect(std::string_view name);
+
+    void Play();
+    /// What is in the air lives on.
+    void Stop();
+    void Clear();
+    bool IsAlive() const;
+
+    void Draw(Painter& painter) override;
+
+private:
+    struct Layer {
+        Emitter Source;
+        const Sprite* Picture;
+    };
+
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override { Clear(); }
+
+    std::string _effect;
+    std::vector<Layer> _layers;
+    /// Its own, so that what is only for show never changes the game's luck.
+    Generator _generator;
+    bool _bPlayOnEnable = true;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "foundation/objects/Singleton.h"
+
+class Camera;
+struct Touch;
+
+/// Pans and zooms the town camera by touch, keeps it over the town, and carries it to points of interest.
+class CameraMgr final : public Singleton<CameraMgr> {
+public:
+    static constexpr float DEFAULT_CAMERA_SIZE = 9;
+
+    /// A pinch ended; a drag or a pinch ended. The piles listen.
+    Event<> OffZoom;
+    Event<> DragEnd;
+    /// The widgets over customers listen.
+    Event<> OnUpdateMainCameraOrthographicSize;
+    /// True when a focusing move begins, false when any ends. The town's tap router listens.
+    Event<bool> OnBlockTownTaps;
+    /// The intro's director listens.
+    Event<> OnShowIntro;
+
+    void Init();
+    /// Before Init, and whenever the window changes shape.
+    void SetScreenRatios(float ratio, float cameraRatio);
+
+    Camera& MainCamera() const { return *_mainCamera; }
+    /// Half the height of the view, in world units.
+    float GetOrthographicSize() const;
+    /// In pixels, y up.
+    Vec2 GetWorldToScreen(Vec2 pos) const;
+    Vec2 GetScreenToWorld(Vec2 pos) const;
+
+    void SetCameraOrthographicSize(float value);
+    /// 0 means the default.
+    void ResetMainCameraOrthographicSize(float size = 0);
+    void MainCameraZoomOut(float duration, float resultSize);
+
+    Vec2 GetMainCameraPos() const;
+    void SetMainCameraPos(Vec2 pos);
+    void ResetMainCameraPos();
+    void ShowIntroCamera();
+    void SetDragArea();
+    /// True when the camera lay outside the drag area on both axes.
+    bool SetClampMainCamera();
+
+    /// A move that replaces another runs that one's callback first. A zoomSize of 0 keeps the zoom.
+    void MainCameraFocusing(Vec2 pos, Action callBack, float duration, float zoomSize = 0);
+    void MainCameraFocusingForTutorial(Vec2 pos, Action callBack);
+    void PlayCameraShake(float during, float power);
+
+    void TouchPause() { _bTouchPause = true; }
+    void TouchUnpause() { _bTouchPause = false; }
+    void SetTutorialFlag(bool on) { _bOnTutorial = on; }
+
+private:
+    void Bind(Binder& bind) override;
+    void Update() override;
+    void Drag(const Touch& touch);
+    void Pinch(const Touch& first, const Touch& second);
+    /// The size before the camera ratio: what the zoom limits and the drag area go by.
+    float Zoom() const;
+    Vec2& Position() const;
+    void StartFocusing(Vec2 pos, Action callBack, float duration, float zoomSize);
+    Routine Focus(Vec2 target, float duration, float zoomSize);
+    Routine ZoomOut(float duration, float resultSize);
+    Routine Shake(float during, float power);
+
+    Camera* _mainCamera{};
+    float _ratio = 1;
+    float _cameraRatio = 1;
+    Rect _dragArea;
+    std::optional<int> _fingerId;
+    Vec2 _prevPos{0};
+    Vec2 _shakeOrigin{0};
+    bool _bPinching = false;
+    bool _bTouchPause = false;
+    bool _bDragPause = false;
+    bool _bOnTutorial = false;
+    TaskHandle cor_mainCameraShake;
+    TaskHandle cor_mainCameraFocusing;
+    TaskHandle cor_mainCameraZoomOut;
+    Action _mainCameraFocusingCallBack;
+};

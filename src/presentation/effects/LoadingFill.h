@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Image;
+
+/// Fills the picture of its node once a second, over and over.
+class LoadingFill final : public Component {
+private:
+    void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void Update() override;
+
+    Image* img_fill{};
+};

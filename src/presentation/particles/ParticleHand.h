@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The hand that points at a button: `<include src="screens/parts/particle-hand.xml"/>`.
+class ParticleHand final : public Component {
+public:
+    /// Shows it under `parent`, its finger tip at this world position. Nothing happens when the parent is hidden.
+    void SetHandPos(Node& parent, Vec2 pos);
+};

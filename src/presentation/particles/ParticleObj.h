@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/objects/ObjectPool.h"
+
+class ParticleSystem;
+
+/// A pooled effect, which goes home when its last particle is gone.
+class ParticleObj final : public PoolingObj {
+public:
+    void Play(std::string_view effect, Node& parent, Vec2 pos, float size);
+
+private:
+    void Bind(Binder& bind) override;
+    void Update() override;
+
+    ParticleSystem* _system{};
+    Node* _home{};
+};
