@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
 #include "foundation/objects/Singleton.h"
 
 class Camera;
@@ -63,7 +64,8 @@ private:
     float Zoom() const;
     Vec2& Position() const;
     void StartFocusing(Vec2 pos, Action callBack, float duration, float zoomSize);
-    Routine Focus(Vec2 target, float duration, float zoomSize);
+    Routine Focus(Vec2 target);
+    Tween TweenSize(float size, float duration);
     Routine ZoomOut(float duration, float resultSize);
     Routine Shake(float during, float power);
 
@@ -82,4 +84,5 @@ private:
     TaskHandle cor_mainCameraFocusing;
     TaskHandle cor_mainCameraZoomOut;
     Action _mainCameraFocusingCallBack;
+    Tween _focusMove;
 };

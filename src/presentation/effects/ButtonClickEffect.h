@@ -9,7 +9,6 @@ class Button;
 class ButtonClickEffect final : public Component {
 private:
     void Bind(Binder& bind) override;
-    void OnCreate() override;
     void OnDisable() override;
     void OnPointerDown();
     void OnPointerUp();

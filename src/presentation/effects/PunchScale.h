@@ -24,7 +24,6 @@ private:
     float _loopDelay = 0.5f;
     bool _bLoop = true;
     bool _bPlayOnEnable = true;
-    /// Its scale when the first bump began.
-    std::optional<Vec2> _originScale;
+    Vec2 _originScale{1};
     Tween _tween;
 };

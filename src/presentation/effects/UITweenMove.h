@@ -9,7 +9,7 @@ private:
     Tween MakeTween(float duration) override;
     void Reset() override;
 
-    /// Where it stood when it was first played.
+    /// Where it stood when it was first shown.
     std::optional<Vec2> _startPos;
     Vec2 _addPos{0};
 };

@@ -1,0 +1,62 @@
+#include "engine/particles/ParticleSystem.h"
+
+#include "engine/particles/EmitterReader.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Element.h"
+
+REGISTER_COMPONENT(ParticleSystem);
+
+void ParticleSystem::Bind(Binder& bind) {
+    bind.Attribute("color", Tint);
+    bind.Attribute("play-on-enable", _bPlayOnEnable);
+    if (std::string effect; bind.Attribute("effect", effect)) SetEffect(effect);
+}
+
+void ParticleSystem::SetEffect(std::string_view name) {
+    if (name == _effect) return;
+    _effect = name;
+    _layers.clear();
+    for (const Element& emitter : Layouts::Instance().Load("scenes/effects/" + _effect + ".xml").Children) {
+        EmitterRecipe recipe = ReadEmitter(emitter);
+        _layers.push_back({Emitter(std::move(recipe.Style)), recipe.Picture});
+    }
+}
+
+void ParticleSystem::OnEnable() {
+    if (_bPlayOnEnable) Play();
+}
+
+void ParticleSystem::Play() {
+    const auto frame = static_cast<std::uint64_t>(FrameClock::Instance().Frame());
+    _generator = Generator(frame << 16 | GetNode().SiblingIndex());
+    for (Layer& layer : _layers) layer.Source.Start(_generator);
+}
+
+void ParticleSystem::Stop() {
+    for (Layer& layer : _layers) layer.Source.StopEmitting();
+}
+
+void ParticleSystem::Clear() {
+    for (Layer& layer : _layers) layer.Source.Clear();
+}
+
+bool ParticleSystem::IsAlive() const {
+    return std::ranges::any_of(_layers, &Emitter::IsAlive, &Layer::Source);
+}
+
+void ParticleSystem::Update() {
+    for (Layer& layer : _layers) layer.Source.Advance(DeltaTime(), _generator);
+}
+
+void ParticleSystem::Draw(Painter& painter) {
+    const Affine fromWorldUnits = Affine::From(Vec2{0}, 0, Vec2{painter.Unit * CANVAS_UNITS_PER_WORLD_UNIT});
+    const Affine fromArtUnits = Affine::From(Vec2{0}, 0, Vec2{1 / CANVAS_UNITS_PER_WORLD_UNIT});
+    for (const auto& [source, picture] : _layers) {
+        for (const Particle& particle : source.Particles()) {
+            painter.Draw(*picture, fromWorldUnits * source.PoseOf(particle) * fromArtUnits,
+                         {.Tint = Tint * source.ColorOf(particle)});
+        }
+    }
+}

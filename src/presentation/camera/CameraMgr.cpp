@@ -1,0 +1,218 @@
+#include "presentation/camera/CameraMgr.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Binder.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/particles/ParticleMgr.h"
+
+REGISTER_COMPONENT(CameraMgr);
+
+namespace {
+
+constexpr float MIN_CAMERA_SIZE = 6;
+constexpr float MAX_CAMERA_SIZE = 17;
+/// Where the camera may stand at those two sizes.
+constexpr Rect NEAREST_DRAG_AREA{{-18, -13}, {18, 17}};
+constexpr Rect FURTHEST_DRAG_AREA{{0, -2}, {0, 5}};
+
+/// For each canvas unit that a finger moves, so that a window of any size feels the same.
+constexpr float DRAG_SPEED = 0.01f;
+constexpr float ZOOM_SPEED = 0.01f;
+constexpr float LONGEST_DRAG_STEP = 1;
+
+/// A focusing move ends this near to its target, or this far past the drag area's edge.
+constexpr float FOCUS_REACH = 1;
+constexpr float FOCUS_OVERRUN = 0.5f;
+
+constexpr Vec2 INTRO_POS{0, -3};
+
+}  // namespace
+
+void CameraMgr::Bind(Binder& bind) {
+    bind.ByClass(_mainCamera);
+}
+
+void CameraMgr::Init() {
+    ResetMainCameraOrthographicSize();
+    _bPinching = _bTouchPause = _bDragPause = false;
+}
+
+void CameraMgr::SetScreenRatios(float ratio, float cameraRatio) {
+    const float designSize = Zoom() * _ratio;
+    _ratio = ratio;
+    _cameraRatio = cameraRatio;
+    ResetMainCameraOrthographicSize(designSize);
+}
+
+float CameraMgr::GetOrthographicSize() const {
+    return _mainCamera->Size;
+}
+
+float CameraMgr::Zoom() const {
+    return _mainCamera->Size / _cameraRatio;
+}
+
+Vec2& CameraMgr::Position() const {
+    return _mainCamera->GetNode().Position;
+}
+
+Vec2 CameraMgr::GetWorldToScreen(Vec2 pos) const {
+    return _mainCamera->WorldToScreen(pos);
+}
+
+Vec2 CameraMgr::GetScreenToWorld(Vec2 pos) const {
+    return _mainCamera->ScreenToWorld(pos);
+}
+
+void CameraMgr::SetCameraOrthographicSize(float value) {
+    _mainCamera->Size = value * _cameraRatio;
+    OnUpdateMainCameraOrthographicSize.Raise();
+}
+
+void CameraMgr::ResetMainCameraOrthographicSize(float size) {
+    SetCameraOrthographicSize((size == 0 ? DEFAULT_CAMERA_SIZE : size) / _ratio);
+    SetDragArea();
+}
+
+void CameraMgr::MainCameraZoomOut(float duration, float resultSize) {
+    Restart(cor_mainCameraZoomOut, ZoomOut(duration, resultSize));
+}
+
+Routine CameraMgr::ZoomOut(float duration, float resultSize) {
+    co_await NextFrame();
+    TweenSize(resultSize, duration);
+}
+
+Tween CameraMgr::TweenSize(float size, float duration) {
+    Tween::Kill(*_mainCamera);
+    return Tween::Value(*_mainCamera, _mainCamera->Size, size, duration,
+                        [this](float now) { _mainCamera->Size = now; });
+}
+
+Vec2 CameraMgr::GetMainCameraPos() const {
+    return Position();
+}
+
+void CameraMgr::SetMainCameraPos(Vec2 pos) {
+    Position() = pos;
+    SetClampMainCamera();
+}
+
+void CameraMgr::ResetMainCameraPos() {
+    Position() = Vec2{0};
+}
+
+void CameraMgr::ShowIntroCamera() {
+    Position() = INTRO_POS;
+    OnShowIntro.Raise();
+}
+
+void CameraMgr::SetDragArea() {
+    const float nearness = std::max(0.f, (MAX_CAMERA_SIZE - Zoom() * _ratio) / (MAX_CAMERA_SIZE - MIN_CAMERA_SIZE));
+    _dragArea = {glm::mix(FURTHEST_DRAG_AREA.Min, NEAREST_DRAG_AREA.Min, nearness),
+                 glm::mix(FURTHEST_DRAG_AREA.Max, NEAREST_DRAG_AREA.Max, nearness)};
+}
+
+bool CameraMgr::SetClampMainCamera() {
+    const Vec2 before = Position();
+    Position() = glm::clamp(before, _dragArea.Min, _dragArea.Max);
+    return glm::all(glm::notEqual(before, Position()));
+}
+
+void CameraMgr::Update() {
+    if (_bTouchPause || _bOnTutorial) return;
+    const std::vector<Touch>& touches = Input::Instance().Touches();
+    if (touches.size() == 1) {
+        Drag(touches[0]);
+    } else if (touches.size() == 2) {
+        Pinch(touches[0], touches[1]);
+    } else if (std::exchange(_bPinching, false)) {
+        OffZoom.Raise();
+        DragEnd.Raise();
+    }
+}
+
+void CameraMgr::Drag(const Touch& touch) {
+    if (touch.IsOverWidget) {
+        _bDragPause = true;
+    } else if (touch.Phase == eTouchPhase::Began) {
+        _bDragPause = false;
+        _fingerId = touch.Id;
+        _prevPos = touch.Position;
+        ParticleMgr::Instance().ShowParticle(eParticle::ClickPad, GetScreenToWorld(touch.Position));
+    } else if (touch.Phase == eTouchPhase::Moved && touch.Id == _fingerId && !_bDragPause) {
+        const Vec2 step = (_prevPos - touch.Position) / Canvas::ScaleFactor() * DRAG_SPEED;
+        Position() = MoveTowards(Position(), Position() + step, LONGEST_DRAG_STEP);
+        if (!SetClampMainCamera()) _prevPos = touch.Position;
+    } else if (touch.Phase == eTouchPhase::Ended) {
+        _bDragPause = false;
+        _fingerId.reset();
+        DragEnd.Raise();
+    }
+}
+
+void CameraMgr::Pinch(const Touch& first, const Touch& second) {
+    _fingerId.reset();
+    _bPinching = true;
+    if (first.IsOverWidget || second.IsOverWidget) return;
+    const float before = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
+    const float change = (before - glm::distance(first.Position, second.Position)) / Canvas::ScaleFactor();
+    SetCameraOrthographicSize(
+        std::clamp(Zoom() + change * ZOOM_SPEED, MIN_CAMERA_SIZE / _ratio, MAX_CAMERA_SIZE / _ratio));
+    SetDragArea();
+    SetClampMainCamera();
+}
+
+void CameraMgr::MainCameraFocusing(Vec2 pos, Action callBack, float duration, float zoomSize) {
+    _bTouchPause = true;
+    OnBlockTownTaps.Raise(true);
+    StartFocusing(pos, std::move(callBack), duration, zoomSize);
+}
+
+void CameraMgr::MainCameraFocusingForTutorial(Vec2 pos, Action callBack) {
+    StartFocusing(pos, std::move(callBack), 0, 0);
+}
+
+void CameraMgr::StartFocusing(Vec2 pos, Action callBack, float duration, float zoomSize) {
+    // A callback may itself ask for a move.
+    while (_mainCameraFocusingCallBack) Invoke(std::exchange(_mainCameraFocusingCallBack, {}));
+    cor_mainCameraFocusing.Stop();
+    _mainCameraFocusingCallBack = std::move(callBack);
+
+    if (zoomSize > 0) TweenSize(zoomSize, duration).OnUpdate([this] { OnUpdateMainCameraOrthographicSize.Raise(); });
+    _focusMove.Kill();
+    _focusMove = Tween::MoveLocal(_mainCamera->GetNode(), pos, duration);
+    Restart(cor_mainCameraFocusing, Focus(pos));
+}
+
+Routine CameraMgr::Focus(Vec2 target) {
+    while (glm::distance(Position(), target) > FOCUS_REACH) {
+        const Vec2 before = Position();
+        SetClampMainCamera();
+        if (glm::distance(before, Position()) > FOCUS_OVERRUN || !_focusMove) break;
+        co_await NextFrame();
+    }
+    _focusMove.Kill();
+    SetClampMainCamera();
+    Invoke(std::exchange(_mainCameraFocusingCallBack, {}));
+    // The callback began another move, which will give touch back itself.
+    if (_focusMove) co_return;
+    _bTouchPause = false;
+    OnBlockTownTaps.Raise(false);
+}
+
+void CameraMgr::PlayCameraShake(float during, float power) {
+    if (!cor_mainCameraShake) _shakeOrigin = Position();
+    Restart(cor_mainCameraShake, Shake(during, power));
+}
+
+Routine CameraMgr::Shake(float during, float power) {
+    for (; during > 0; during -= DeltaTime()) {
+        Position() = _shakeOrigin + Random::InsideUnitCircle() * power;
+        co_await NextFrame();
+    }
+    Position() = _shakeOrigin;
+}
