@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A patch of ground where things stand or land: `x="left right" y="bottom top"`, from its node.
+class Area final : public Component {
+public:
+    /// In world units.
+    Rect Bounds() const;
+    Vec2 RandomPoint() const;
+
+private:
+    void Bind(Binder& bind) override;
+
+    Rect _local;
+};
