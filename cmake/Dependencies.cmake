@@ -8,7 +8,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 find_package(spdlog REQUIRED)
 pkg_check_modules(Libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz box2d gmpxx pugixml tomlplusplus libcurl libcrypto)
+    sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz gmpxx pugixml tomlplusplus libcurl libcrypto)
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
 
