@@ -23,6 +23,7 @@ public:
     float TimeScale = 1;
 
     Ticks Now() const { return _now; }
+    Ticks UnscaledNow() const { return _unscaledNow; }
     Ticks Delta() const { return _delta; }
     Ticks UnscaledDelta() const { return _unscaledDelta; }
     std::int64_t Frame() const { return _frame; }
@@ -31,11 +32,13 @@ public:
         _unscaledDelta = elapsed;
         _delta = std::llround(static_cast<double>(elapsed) * TimeScale);
         _now += _delta;
+        _unscaledNow += elapsed;
         ++_frame;
     }
 
 private:
     Ticks _now = 0;
+    Ticks _unscaledNow = 0;
     Ticks _delta = 0;
     Ticks _unscaledDelta = 0;
     std::int64_t _frame = 0;

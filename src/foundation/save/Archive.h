@@ -1,0 +1,192 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "foundation/amounts/BigValue.h"
+#include "foundation/time/DateTime.h"
+
+/// Writes a record as JSON or reads it back, both by the record's one list of fields:
+///
+///     void Fields(Archive& a) { a("Cash", Cash); a.InRange("Level", Level, 1, 99); }
+///
+/// Reading never fails: a missing or bad value leaves its field as it was.
+class Archive {
+public:
+    using Walk = std::function<void(Archive&)>;
+
+    /// The text of an object with the fields that `walk` lists.
+    static std::string Write(const Walk& walk);
+    /// False, with nothing read, when the text is not a JSON object.
+    static bool Read(std::string_view text, const Walk& walk);
+
+    bool IsLoading() const { return !_path.empty(); }
+
+    /// A number, bool, string, amount, date, span, enumeration (by number), anything with Fields, a pointer to such,
+    /// a std::array (which keeps its length), or a std::vector or std::map by string (which are replaced).
+    template <class T>
+    void operator()(std::string_view key, T& value) {
+        if (!Enter(key)) return;
+        Value(value);
+        Leave();
+    }
+
+    template <class T>
+    void InRange(std::string_view key, T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
+        Checked(key, value, [&](const T& read) { return read >= min && read <= max; });
+    }
+
+    template <class T>
+    void AtLeast(std::string_view key, T& value, std::type_identity_t<T> min) {
+        Checked(key, value, [&](const T& read) { return read >= min; });
+    }
+
+    template <class T, class Check>
+    void Checked(std::string_view key, T& value, Check isSound) {
+        if (!IsLoading()) return (*this)(key, value);
+        T read = value;
+        (*this)(key, read);
+        isSound(read) ? void(value = read) : Reject(key);
+    }
+
+    template <NamedEnum E>
+    void ByName(std::string_view key, E& value) {
+        std::string name = EnumName(value);
+        Checked(key, name, [](const std::string& read) { return read != "Max" && ParseEnum<E>(read); });
+        value = ParseEnum<E>(name).value_or(value);
+    }
+
+    /// An array that keeps its length, whatever holds it.
+    void Fixed(std::string_view key, auto& elements) {
+        if (!Enter(key)) return;
+        Elements(elements, BeginArray(std::size(elements)));
+        Leave();
+    }
+
+    /// An object whose keys are the names of E's members, over a container that they index.
+    template <NamedEnum E>
+    void Keyed(std::string_view key, auto& elements) {
+        Object(key, [&] {
+            for (const E member : EnumValues<E>()) (*this)(EnumName(member), elements[ToInt(member)]);
+        });
+    }
+
+    /// An object with the fields that `body` lists.
+    void Object(std::string_view key, auto body) {
+        if (!Enter(key)) return;
+        Members(body);
+        Leave();
+    }
+
+    /// While loading: whether the object being read has this key, and all of its keys.
+    bool Has(std::string_view key) const;
+    std::vector<std::string> Keys() const;
+
+private:
+    // Each says whether the value was written or soundly read.
+    bool Value(bool& value);
+    bool Value(std::int64_t& value);
+    bool Value(std::uint64_t& value);
+    bool Value(float& value);
+    bool Value(double& value);
+    bool Value(std::string& value);
+    bool Value(BigValue& value);
+    bool Value(DateTime& value);
+    bool Value(TimeSpan& value);
+
+    template <std::integral T>
+    bool Value(T& value) {
+        std::int64_t wide = value;
+        if (!Value(wide) || !std::in_range<T>(wide)) return false;
+        value = static_cast<T>(wide);
+        return true;
+    }
+
+    template <NamedEnum E>
+    bool Value(E& value) {
+        int number = ToInt(value);
+        const bool sound = Value(number) && !EnumName(E{number}).empty() && EnumName(E{number}) != "Max";
+        if (sound) value = E{number};
+        return sound;
+    }
+
+    template <class T>
+        requires requires(T& record, Archive& archive) { record.Fields(archive); }
+    bool Value(T& record) {
+        return Members([&] { record.Fields(*this); });
+    }
+
+    template <class Pointer>
+        requires requires(Pointer& pointer, Archive& archive) { pointer->Fields(archive); }
+    bool Value(Pointer& pointer) {
+        return Value(*pointer);
+    }
+
+    template <class T, size_t N>
+    bool Value(std::array<T, N>& elements) {
+        Elements(elements, BeginArray(N));
+        return true;
+    }
+
+    template <class T>
+    bool Value(std::vector<T>& list) {
+        const size_t count = BeginArray(list.size());
+        if (!IsLoading()) return Elements(list, count), true;
+        list.clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (!EnterIndex(i)) continue;
+            if (T element{}; Value(element)) list.push_back(std::move(element));
+            Leave();
+        }
+        return true;
+    }
+
+    template <class T, class Less>
+    bool Value(std::map<std::string, T, Less>& entries) {
+        return Members([&] {
+            if (IsLoading()) entries.clear();
+            for (const std::string& key : Keys()) entries[key];
+            for (auto& [key, entry] : entries) (*this)(key, entry);
+        });
+    }
+
+    bool Members(auto body) {
+        if (!BeginObject()) return false;
+        body();
+        Close('}');
+        return true;
+    }
+
+    void Elements(auto& elements, size_t count) {
+        for (size_t i = 0; i < std::min(count, std::size(elements)); ++i) {
+            if (!EnterIndex(i)) continue;
+            Value(elements[i]);
+            Leave();
+        }
+        Close(']');
+    }
+
+    bool Enter(std::string_view key);
+    bool EnterIndex(size_t index);
+    void Leave();
+    bool BeginObject();
+    size_t BeginArray(size_t size);
+    void Close(char bracket);
+    void Quote(std::string_view text);
+    static void Reject(std::string_view what);
+    template <class T>
+    bool Plain(T& value);
+    template <class T>
+    bool AsText(T& value);
+
+    std::string _text;
+    /// From the top of what is being read to the value in hand.
+    std::vector<const nlohmann::ordered_json*> _path;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "foundation/save/BaseData.h"
+#include "foundation/time/DateTime.h"
+
+/// Who plays this town, on what, and for how long.
+class AuthData final : public StoredData {
+public:
+    AuthData();
+
+    std::string UserID;
+    std::string AuthType;
+    std::string CreateTime;
+    DateTime LastPlayTime;
+    /// These two are always this run's, whatever was stored.
+    std::string LastPlayVersion;
+    std::string DeviceID;
+    TimeSpan TotalPlayTime;
+    /// Set only from outside, in the cloud copy, to make the next start take that copy.
+    bool IsForcibleLoadFBData = false;
+    bool IsAgreeTermsAndCondition = false;
+    bool IsAgreePushNotice = false;
+
+    void Fields(Archive& a) override;
+    void OnLoadCompleteEvent();
+    /// An agreement, once given, stays. `successEvent` runs unless both had been given before.
+    void UpdateAgree(bool isAgreeTAC, bool isAgreePN, Action successEvent);
+
+private:
+    void IncreaseTotalPlayTime();
+    void UpdateLastPlayTime(DateTime cur);
+};

@@ -1,0 +1,78 @@
+#include "model/save/DataMgr.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "foundation/save/Archive.h"
+#include "foundation/time/TimeMgr.h"
+#include "model/save/AuthData.h"
+#include "platform/store/PreferenceStore.h"
+
+void DataMgr::Init() {
+    Auth = std::make_shared<AuthData>();
+
+    TimeMgr::Instance().OnDailyReset.AddOnce(this, &DataMgr::OnDailyReset);
+    Application::Instance().OnQuit.AddOnce(this, &DataMgr::BothSave);
+}
+
+std::vector<StoredData*> DataMgr::Records() const {
+    return {Auth.get()};
+}
+
+void DataMgr::LoadTermFromLocalData() {
+    AuthData stored;
+    stored.LocalLoad();
+    Auth->UpdateAgree(stored.IsAgreeTermsAndCondition, stored.IsAgreePushNotice, {});
+}
+
+void DataMgr::LocalLoad() {
+    PreferenceStore& store = PreferenceStore::Instance();
+    for (StoredData* record : Records()) {
+        if (record->LocalLoad()) continue;
+        Log::Error("The stored {} cannot be read; its text is kept aside", record->Key);
+        store.SetString(record->Key + ".unreadable", store.GetString(record->Key));
+        UnreadableRecords.push_back(record->Key);
+    }
+    for (StoredData* record : Records()) record->IsSealed = false;
+
+    if (std::exchange(Auth->IsForcibleLoadFBData, false)) BothSave();
+    _autoSave.PlayAutoSave();
+}
+
+void DataMgr::OnLoadCompleteEvent() {
+    Auth->OnLoadCompleteEvent();
+}
+
+void DataMgr::OnDailyReset() {
+    Log::Debug("Daily Reset");
+    BothSave();
+}
+
+void DataMgr::LocalSave() {
+    if (IsSavePaused() || Auth->IsSealed) return;
+    for (StoredData* record : Records()) record->LocalSave();
+    StoredData::FlushSave();
+}
+
+void DataMgr::FirebaseSave(Action successEvent, Action failEvent) {
+    if (IsSavePaused() || Auth->IsSealed || OnCloudSaveWanted.IsEmpty()) return Invoke(std::move(failEvent));
+    OnCloudSaveWanted.Raise(std::move(successEvent), std::move(failEvent));
+}
+
+void DataMgr::BothSave() {
+    LocalSave();
+    FirebaseSave();
+}
+
+std::string DataMgr::GetUserData() {
+    return Archive::Write([this](Archive& a) {
+        for (StoredData* record : Records()) a(record->Key.substr(0, record->Key.rfind("Data")), *record);
+    });
+}
+
+void DataMgr::SetSavePause(eSavePause reason, bool paused) {
+    paused ? void(_pauses.insert(reason)) : void(_pauses.erase(reason));
+}
+
+void DataMgr::Seal() {
+    for (StoredData* record : Records()) record->IsSealed = true;
+}

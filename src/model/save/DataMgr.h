@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Services.h"
+#include "model/save/AutoSave.h"
+
+class AdditionalData;
+class AuthData;
+class InGameData;
+class PostBoxData;
+class StoredData;
+class WealthData;
+
+/// Why saving is paused. Lifting one reason leaves the others.
+enum class eSavePause { SecondDevice, DeviceOrCloud, Linking, Deletion, Unreadable };
+
+/// Owns the five records that hold a town, and keeps them on the device.
+class DataMgr final : public Tracked, public Service<DataMgr> {
+public:
+    std::shared_ptr<AuthData> Auth;
+    std::shared_ptr<WealthData> Wealth;
+    std::shared_ptr<AdditionalData> Additional;
+    std::shared_ptr<InGameData> InGame;
+    std::shared_ptr<PostBoxData> PostBox;
+
+    /// The keys whose stored text could not be read. Each text is kept aside under its key and ".unreadable".
+    std::vector<std::string> UnreadableRecords;
+
+    /// The cloud side listens to these two. It is given what to do on success, then on failure.
+    Event<Action, Action> OnCloudSaveWanted;
+    Event<const std::string&> OnMilestone;
+
+    /// Makes fresh records.
+    void Init();
+    void LoadTermFromLocalData();
+    void LocalLoad();
+    void OnLoadCompleteEvent();
+
+    /// All five records, in one flush.
+    void LocalSave();
+    void FirebaseSave(Action successEvent = {}, Action failEvent = {});
+    void BothSave();
+    void WriteHighUserInfo(const std::string& index) const { OnMilestone.Raise(index); }
+
+    /// The whole player document.
+    std::string GetUserData();
+
+    /// A pause stops LocalSave and the cloud save; a record's own save still writes.
+    void SetSavePause(eSavePause reason, bool paused);
+    bool IsSavePaused() const { return !_pauses.empty(); }
+    /// Nothing is written from now until the game ends.
+    void Seal();
+
+private:
+    /// In the order of the player document.
+    std::vector<StoredData*> Records() const;
+    void OnDailyReset();
+
+    AutoSave _autoSave;
+    std::set<eSavePause> _pauses;
+};
