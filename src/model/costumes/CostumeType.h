@@ -13,3 +13,5 @@ NAMED_ENUM(eScarf, None = -1, Scarf1, Scarf2, Scarf3, Scarf4, Scarf5, Scarf6, Sc
 
 /// The aprons. A name is the costume's key, term and sprite.
 NAMED_ENUM(eApron, None = -1, Apron1, Apron2, Apron3, Apron4, Apron5, Apron6, Apron7, Apron8, Apron9, Apron10, Max);
+
+inline constexpr int COSTUMES_PER_TYPE = ToInt(eHat::Max);
