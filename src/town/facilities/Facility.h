@@ -42,5 +42,7 @@ private:
 
     /// What stands on the plot until it is built, if anything.
     Node* _placeholder{};
+    /// The parts that wait to grow in, each with its full scale.
+    std::vector<std::pair<Node*, Vec2>> trs_srs;
     bool _bCheckOpened = false;
 };

@@ -7,8 +7,6 @@
 /// The tour stop, with the car that is away while a tour runs.
 class TouristAttraction final : public Facility {
 public:
-    void CheckOpened() override;
-
     void HideCar();
     /// The car drives home.
     void OnShowingEffect();
@@ -16,7 +14,6 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnOpened() override;
-    void Park();
 
     Node* _car{};
     Node* sr_car{};

@@ -11,6 +11,7 @@ public:
     void SetBlock(bool on) { _bBlock = on; }
 
 private:
+    void OnStart() override;
     void Update() override;
     void OnRelease(const Touch& touch);
 

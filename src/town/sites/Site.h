@@ -1,11 +1,9 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/scene/Component.h"
 
-class Collider;
 class FloorStore;
 class SiteData;
 class SiteNotPickedUpCashParent;
