@@ -2,6 +2,25 @@
 
 #include <utility>
 
+namespace {
+
+constexpr int PINCH_ID = -10;
+constexpr float PINCH_Y = -1e4f;
+
+}  // namespace
+
+void Input::Pinch(float span) {
+    const eTouchPhase phase = std::exchange(_pinchSpan, span) > 0 ? eTouchPhase::Moved : eTouchPhase::Began;
+    _queue.push_back({PINCH_ID, phase, {0, PINCH_Y}});
+    _queue.push_back({PINCH_ID + 1, phase, {span, PINCH_Y}});
+}
+
+void Input::EndPinch() {
+    // The moving finger first: if its release has to wait a frame, both do.
+    Release(PINCH_ID + 1, {std::exchange(_pinchSpan, 0.f), PINCH_Y});
+    Release(PINCH_ID, {0, PINCH_Y});
+}
+
 void Input::BeginFrame() {
     std::erase_if(_touches, [](const Touch& touch) { return touch.Phase == eTouchPhase::Ended; });
     for (Touch& touch : _touches) {

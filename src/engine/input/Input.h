@@ -34,6 +34,9 @@ public:
     void Press(int id, Vec2 position) { _queue.push_back({id, eTouchPhase::Began, position}); }
     void Move(int id, Vec2 position) { _queue.push_back({id, eTouchPhase::Moved, position}); }
     void Release(int id, Vec2 position) { _queue.push_back({id, eTouchPhase::Ended, position}); }
+    /// Holds two imaginary fingers this many pixels apart, off the screen, where they touch nothing.
+    void Pinch(float span);
+    void EndPinch();
     void PressBack() { _bBackQueued = true; }
     void Type(std::string_view text) { _typedQueued += text; }
 
@@ -56,6 +59,7 @@ private:
     std::vector<Touch> _touches;
     std::string _typed;
     std::string _typedQueued;
+    float _pinchSpan = 0;
     bool _bBack = false;
     bool _bBackQueued = false;
 };

@@ -1,0 +1,45 @@
+#include "app/Game.h"
+
+#include <random>
+
+#include "app/GameMgr.h"
+#include "engine/core/Application.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/Display.h"
+#include "engine/render/GlWindow.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "model/save/RuleServices.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/device/VirtualDevice.h"
+#include "presentation/LayoutTerms.h"
+
+Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
+    : _services(simulation ? simulation->Seed : std::random_device()()) {
+    AddEngineServices(_services, {settings.Width, settings.Height},
+                      simulation ? Audio::eOutput::Silent : Audio::eOutput::Device);
+    if (!simulation) {
+        Display::Instance().OpenWindow("Brindlemoor");
+        Display::Instance().Window()->SetIcon(*Sprite::Get("title/icon"));
+    }
+
+    std::filesystem::create_directories(settings.DataDir);
+    _services.Add<Settings>(settings);
+    if (simulation) {
+        _services.Add<VirtualDevice>(settings.DataDir, simulation->Now);
+    } else {
+        _services.Add<DesktopDevice>(settings.DataDir, settings.IsCloudHosted());
+    }
+    AddRuleServices(_services);
+    _services.Add<LayoutTerms>();
+    _services.Add<GameMgr>();
+
+    Scene& scene = _services.Add<Scene>();
+    scene.SwitchTo(scene.Build("scenes/first.xml"));
+}
+
+void Game::Close() {
+    if (std::exchange(_bClosed, true)) return;
+    Application::Instance().OnBeforeQuit.Raise();
+    Application::Instance().OnQuit.Raise();
+}

@@ -1,0 +1,57 @@
+#include "app/GameMgr.h"
+
+#include "app/ResolutionMgr.h"
+#include "app/first_scene/LoadScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/time/FrameRate.h"
+#include "foundation/time/TimeMgr.h"
+#include "model/save/DataMgr.h"
+#include "presentation/camera/CameraMgr.h"
+#include "presentation/particles/ParticleMgr.h"
+
+void GameMgr::LoadSceneInit() {
+    FrameRate::SetFrame(FrameRate::Stored());
+    TimeMgr::Instance().Init();
+    Run(WaitTimeMgrInitProcess());
+}
+
+Routine GameMgr::WaitTimeMgrInitProcess() {
+    while (TimeMgr::Now() == DateTime()) co_await NextFrame();
+    OnSignedIn();
+}
+
+void GameMgr::OnSignedIn() {
+    DataMgr& data = DataMgr::Instance();
+    data.Init();
+    data.LoadTermFromLocalData();
+    LoadScene::Instance().CheckUpdate();
+}
+
+void GameMgr::EnterTown(Node& town) {
+    Run(MainSceneInitProcess(&town));
+}
+
+Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
+    // The first scene asked for this, and cannot be torn down from inside.
+    co_await NextFrame();
+    Scene::Instance().SwitchTo(*town);
+    Canvas::LayOutAll();
+    ResolutionMgr::Instance().Init();
+    CameraMgr::Instance().Init();
+
+    // All in the frame of the switch, so that the town is never updated or seen before its records are loaded.
+    ParticleMgr::Instance().Init();
+    DataMgr::Instance().LocalLoad();
+
+    OnLoadCompleteEvent();
+}
+
+void GameMgr::OnLoadCompleteEvent() {
+    DataMgr::Instance().OnLoadCompleteEvent();
+    TimeMgr& time = TimeMgr::Instance();
+    time.CalculateDailyResetTime();
+    time.CheckDailyResetOnStart();
+    time.StartTimeCorrection();
+    IsInitFinish = true;
+}

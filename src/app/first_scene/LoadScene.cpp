@@ -1,0 +1,79 @@
+#include "app/first_scene/LoadScene.h"
+
+#include <fmt/format.h>
+
+#include "app/GameMgr.h"
+#include "app/first_scene/TermsAndConditionsPopup.h"
+#include "engine/core/Application.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "model/save/AuthData.h"
+#include "model/save/DataMgr.h"
+#include "platform/device/Device.h"
+#include "platform/settings/Settings.h"
+
+REGISTER_COMPONENT(LoadScene);
+
+namespace {
+
+constexpr std::array TOWN_ATLASES{"town", "cast", "effects", "portraits"};
+constexpr float PROGRESS_WITH_ART = 0.6f;
+
+}  // namespace
+
+void LoadScene::Bind(Binder& bind) {
+    BIND(_versionUpdate, _checkInternet, slider_asyncOperation, txt_async);
+    bind.ByClass(_termsAndConditions);
+    BIND_HANDLER(OnClickConfirm);
+    BIND_HANDLER(OnClickGoToStore);
+}
+
+void LoadScene::CheckInternet() {
+    Device::Instance().IsNetworkReachable() ? GameMgr::Instance().LoadSceneInit() : ShowCheckInternet();
+}
+
+void LoadScene::ShowCheckInternet() {
+    _checkInternet->SetActive(true);
+}
+
+void LoadScene::OnClickConfirm() {
+    _checkInternet->SetActive(false);
+    CheckInternet();
+}
+
+void LoadScene::CheckUpdate() {
+    if (!DataMgr::Instance().Auth->IsAgreeTermsAndCondition) {
+        _termsAndConditions->SetActive(true);
+    } else {
+        Run(LoadSceneProcess());
+    }
+}
+
+void LoadScene::OnClickGoToStore() {
+    Device::Instance().OpenAddress(Settings::Instance().StoreUrl);
+    Application::Instance().Quit();
+}
+
+Routine LoadScene::LoadSceneProcess() {
+    Run(PreloadArt());
+    co_await Seconds(1);
+    Node& town = Scene::Instance().Build("scenes/main.xml");
+    ShowProgress(1);
+    GameMgr::Instance().EnterTown(town);
+}
+
+Routine LoadScene::PreloadArt() {
+    for (float loaded = 0; const char* atlas : TOWN_ATLASES) {
+        co_await Seconds(0.1);
+        Display::Instance().Preload(atlas);
+        ShowProgress(PROGRESS_WITH_ART * ++loaded / TOWN_ATLASES.size());
+    }
+}
+
+void LoadScene::ShowProgress(float progress) {
+    slider_asyncOperation->SetValue(progress);
+    txt_async->SetText(fmt::format("{:.0f}%", progress * 100));
+}

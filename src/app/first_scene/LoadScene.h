@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/objects/Singleton.h"
+
+class Slider;
+class TermsAndConditionsPopup;
+class Text;
+
+/// The first scene: checks the network, the version and the terms, then loads the town.
+class LoadScene final : public Singleton<LoadScene> {
+public:
+    void CheckInternet();
+    void ShowCheckInternet();
+    void CheckUpdate();
+
+private:
+    void Bind(Binder& bind) override;
+    void OnStart() override { CheckInternet(); }
+    void OnClickConfirm();
+    void OnClickGoToStore();
+    Routine LoadSceneProcess();
+    Routine PreloadArt();
+    void ShowProgress(float progress);
+
+    Node* _versionUpdate{};
+    TermsAndConditionsPopup* _termsAndConditions{};
+    Node* _checkInternet{};
+    Slider* slider_asyncOperation{};
+    Text* txt_async{};
+};

@@ -1,0 +1,15 @@
+#include "foundation/time/FrameRate.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "platform/store/PreferenceStore.h"
+
+int FrameRate::Stored() {
+    return std::clamp(PreferenceStore::Instance().GetInt("Frame", 60), 15, 60);
+}
+
+void FrameRate::SetFrame(int frame) {
+    Application::Instance().TargetFrameRate = frame;
+    PreferenceStore::Instance().SetInt("Frame", frame);
+}
