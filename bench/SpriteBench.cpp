@@ -31,7 +31,8 @@ void MovingSprites(benchmark::State& state) {
     constexpr std::array PICTURES{"items/Donut", "theme/knob", "particles/confetti", "portraits/Rabbit"};
     Layouts& layouts = Layouts::Instance();
     const Element& sprite = layouts.Parse("<sprite/>", "sprite");
-    const Element& label = layouts.Parse(R"(<canvas space="world"><text text="+128.4c" size="200 50"/></canvas>)", "label");
+    const Element& label =
+        layouts.Parse(R"(<canvas space="world"><text text="+128.4c" size="200 50"/></canvas>)", "label");
     for (size_t i = 0; i < 2020; ++i) {
         Node& node = TreeBuilder::Build(i < 2000 ? sprite : label, world);
         node.Add<Drift>();

@@ -38,13 +38,16 @@ public:
     }
 
 private:
-    bool Is(std::string_view verb, size_t arguments) const { return _words.size() == arguments + 1 && _words[0] == verb; }
+    bool Is(std::string_view verb, size_t arguments) const {
+        return _words.size() == arguments + 1 && _words[0] == verb;
+    }
     std::string_view Rest() const { return _line.substr(_line.find(' ') + 1); }
 
     double Number(size_t index) const {
         constexpr double LARGEST = 1e9;
         const double number = ParseNumber<double>(_words[index]).value_or(-1);
-        if (!(number >= 0 && number <= LARGEST)) throw std::runtime_error("not a number: " + std::string(_words[index]));
+        if (!(number >= 0 && number <= LARGEST))
+            throw std::runtime_error("not a number: " + std::string(_words[index]));
         return number;
     }
 
@@ -56,8 +59,10 @@ private:
             if (!sight.IsWorthListing()) continue;
             const glm::ivec2 corner(glm::round(Vec2{sight.Area.Min.x, Display::Instance().Size.y - sight.Area.Max.y}));
             const glm::ivec2 size(glm::round(sight.Area.Size()));
-            Json node{{"path", sight.Path()}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"tap", sight.ActsOnTap()}};
-            if (Text* text = sight.At->Get<Text>()) node.update({{"text", text->GetText()}, {"overflow", text->Overflows()}});
+            Json node{
+                {"path", sight.Path()}, {"rect", {corner.x, corner.y, size.x, size.y}}, {"tap", sight.ActsOnTap()}};
+            if (Text* text = sight.At->Get<Text>())
+                node.update({{"text", text->GetText()}, {"overflow", text->Overflows()}});
             nodes.push_back(std::move(node));
         }
     }

@@ -118,7 +118,8 @@ std::vector<std::string> Harness::Overflowing() {
         for (std::vector<const Node*> nodes{sight.At}; !nodes.empty();) {
             const Node& node = *nodes.back();
             nodes.pop_back();
-            if (Text* text = node.Get<Text>(); text && text->Overflows()) paths.push_back(sight.Path() + ": " + text->GetText());
+            if (Text* text = node.Get<Text>(); text && text->Overflows())
+                paths.push_back(sight.Path() + ": " + text->GetText());
             for (const auto& child : node.Children()) {
                 if (child->IsActive() && child->Name.empty()) nodes.push_back(child.get());
             }

@@ -1,9 +1,9 @@
 #include "app/driver/Sight.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widgets.h"
-#include "engine/render/Camera.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ void Survey(Node& node, Rect clip, bool isWidget, std::string_view wanted, std::
 std::vector<Sight> SurveyLayers(std::string_view wanted) {
     std::vector<Sight> sights;
     const std::vector<Node*> layers = Scene::Instance().Layers();
-    for (Node* layer : layers | std::views::reverse) Survey(*layer, Display::Instance().Bounds(), false, wanted, sights);
+    for (Node* layer : layers | std::views::reverse)
+        Survey(*layer, Display::Instance().Bounds(), false, wanted, sights);
     return sights;
 }
 
@@ -71,9 +72,9 @@ bool Sight::CanBeTapped() const {
         while (inner && inner != outer) inner = inner->Parent();
         return inner != nullptr;
     };
-    return At->Get<Touchable>() ? target == At->Get<Touchable>()
-                                : holds(At, &target->GetNode()) ||
-                                      (holds(&target->GetNode(), At) && !target->GetNode().ClipsChildren);
+    return At->Get<Touchable>()
+               ? target == At->Get<Touchable>()
+               : holds(At, &target->GetNode()) || (holds(&target->GetNode(), At) && !target->GetNode().ClipsChildren);
 }
 
 bool Sight::ActsOnTap() const {

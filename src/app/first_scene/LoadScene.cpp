@@ -58,6 +58,7 @@ void LoadScene::OnClickGoToStore() {
 }
 
 Routine LoadScene::LoadSceneProcess() {
+    slider_asyncOperation->SetActive(true);
     Run(PreloadArt());
     co_await Seconds(1);
     Node& town = Scene::Instance().Build("scenes/main.xml");
