@@ -1,0 +1,18 @@
+#pragma once
+
+#include "foundation/time/TimeSpan.h"
+#include "model/stores/FormulaPackage.h"
+
+/// What each floor of each site costs, how long it takes to build, and where it starts on the fee curve.
+namespace SiteTable {
+
+inline constexpr int MAX_SITE_CNT = 5;
+
+/// The floor's rank among all floors, cheapest first; -1 for what is no site.
+int GetExpensiveFloorStoreOrder(int siteIdx, int fsIdx);
+BigValue GetConstructionCost(int siteIdx, int floorIdx);
+TimeSpan GetConstructionTime(int siteIdx, int floorIdx);
+FormulaPackage GetFormulaPack(int siteIdx, int floorIdx);
+std::string GetSiteName(int siteIdx);
+
+}  // namespace SiteTable
