@@ -31,6 +31,11 @@ std::optional<float> DesktopDevice::BatteryLevel() const {
     return percent < 0 ? std::nullopt : std::optional(static_cast<float>(percent) / 100);
 }
 
+bool DesktopDevice::IsCharging() const {
+    const SDL_PowerState state = SDL_GetPowerInfo(nullptr, nullptr);
+    return state == SDL_POWERSTATE_CHARGING || state == SDL_POWERSTATE_CHARGED;
+}
+
 void DesktopDevice::OpenAddress(const std::string& address) {
     if (!address.empty() && SDL_OpenURL(address.c_str()) != 0)
         Log::Warning("Cannot open {}: {}", address, SDL_GetError());

@@ -12,6 +12,7 @@ public:
     LocalTime Now() const override;
     bool IsNetworkReachable() const override;
     std::optional<float> BatteryLevel() const override;
+    bool IsCharging() const override;
     void OpenAddress(const std::string& address) override;
     void SetClipboard(const std::string& text) override;
     std::filesystem::path PicturesFolder() const override;

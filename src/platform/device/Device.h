@@ -29,6 +29,8 @@ public:
     virtual bool IsNetworkReachable() const { return Working.Network; }
     /// From 0 to 1; empty without a battery.
     virtual std::optional<float> BatteryLevel() const { return std::nullopt; }
+    /// Also when it is full and plugged in.
+    virtual bool IsCharging() const { return false; }
     std::string Model() const;
     std::string OperatingSystem() const;
     /// Such as "ko".
