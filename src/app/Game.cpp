@@ -13,6 +13,7 @@
 #include "platform/device/DesktopDevice.h"
 #include "platform/device/VirtualDevice.h"
 #include "presentation/LayoutTerms.h"
+#include "presentation/sound/SoundMgr.h"
 
 Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
     : _services(simulation ? simulation->Seed : std::random_device()()) {
@@ -32,6 +33,7 @@ Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
     }
     AddRuleServices(_services);
     _services.Add<LayoutTerms>();
+    _services.Add<SoundMgr>();
     _services.Add<GameMgr>();
 
     Scene& scene = _services.Add<Scene>();

@@ -6,7 +6,7 @@
 #include "platform/store/PreferenceStore.h"
 
 int FrameRate::Stored() {
-    return std::clamp(PreferenceStore::Instance().GetInt("Frame", 60), 15, 60);
+    return std::clamp(PreferenceStore::Instance().GetInt("Frame", CHOICES.back()), CHOICES.front(), CHOICES.back());
 }
 
 void FrameRate::SetFrame(int frame) {

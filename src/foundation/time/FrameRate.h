@@ -1,7 +1,11 @@
 #pragma once
 
-/// The frame rate that the player chose: 15, 24, 30 or 60.
+#include <array>
+
+/// The frame rate that the player chose.
 namespace FrameRate {
+
+inline constexpr std::array CHOICES{15, 24, 30, 60};
 
 int Stored();
 /// Applies it, and keeps it as a preference.
