@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+enum class eCloudStatus {
+    Ok,
+    /// No answer, or none that made sense: worth trying again.
+    Unreachable,
+    /// The cloud said no.
+    Refused,
+};
+
+/// How a call to the cloud ended.
+struct CloudResult {
+    eCloudStatus Status = eCloudStatus::Ok;
+    /// What a read found; an absent node reads as null.
+    std::string Json = "null";
+    /// Whom a sign-in signed in.
+    std::string UserID;
+    std::string Error;
+
+    static CloudResult Unreachable(std::string why) { return {.Status = eCloudStatus::Unreachable, .Error = why}; }
+    static CloudResult Refused(std::string why) { return {.Status = eCloudStatus::Refused, .Error = why}; }
+
+    bool IsOk() const { return Status == eCloudStatus::Ok; }
+    bool HasValue() const { return IsOk() && Json != "null"; }
+    /// The value without its quotes; empty when there is none.
+    std::string Text() const;
+};
+
+enum class eCloudCall {
+    Get,
+    Set,
+    Update,
+    Listen,
+    StopListening,
+    LogEvent,
+    SignInAnonymously,
+    SignInWithCredential,
+    SignInWithEmail,
+    SignUpWithEmail,
+    SignInAsOperator,
+    Link,
+    DeleteUser,
+};
+
+/// One call, on its way to either form of the cloud.
+struct CloudRequest {
+    eCloudCall Call{};
+    /// A path, an e-mail address or an event's name.
+    std::string Target;
+    /// JSON, a password or an identity token. Never logged.
+    std::string Body;
+    int Id = 0;
+};
+
+/// The result of the request with this id. A listener gets many.
+struct CloudAnswer {
+    int Id = 0;
+    CloudResult Result;
+};
