@@ -43,6 +43,15 @@ void SettingValues::AddSharedFlags(CLI::App& app) {
         }
     };
     app.add_option_function<std::string>("--size", setSize, "Of the window, as WxH");
+    AddHostedCloudFlags(app);
+}
+
+void SettingValues::AddHostedCloudFlags(CLI::App& app) {
+    app.add_option("--identity-url", IdentityUrl, "Where a hosted cloud signs players in");
+    app.add_option("--token-url", TokenUrl, "Where a hosted cloud renews their tokens");
+    app.add_option("--api-key", ApiKey);
+    app.add_option("--id-provider", IdProvider, "Who vouches for the player");
+    app.add_option("--id-token-file", IdTokenFile, "Holds that provider's identity token");
 }
 
 void SettingValues::AddDesktopFlags(CLI::App& app) {

@@ -28,10 +28,19 @@ struct SettingValues {
     std::string PrivacyUrl;
     std::string SupportMail;
 
+    /// Where a hosted cloud's accounts are; see docs/cloud.md.
+    std::string IdentityUrl;
+    std::string TokenUrl;
+    std::string ApiKey;
+    std::string IdProvider;
+    std::filesystem::path IdTokenFile;
+
     /// The defaults of a player's desktop: the XDG data folder, the login name and the system's language.
     static SettingValues ForDesktop();
     /// The flags that the game and the driver share.
     void AddSharedFlags(CLI::App& app);
+    /// What a hosted cloud needs besides its address. The shared flags include these.
+    void AddHostedCloudFlags(CLI::App& app);
     /// The outside addresses, and the settings file.
     void AddDesktopFlags(CLI::App& app);
 
