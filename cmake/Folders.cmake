@@ -34,11 +34,17 @@ function(add_folders name)
     endif()
 endfunction()
 
+# Everything that can be run but the tests.
+add_custom_target(programs)
+
 # A program made of the given sources and one of with_rules, with_engine and with_game.
 function(add_program name with)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE ${with})
-    if(TARGET assets AND NOT with STREQUAL with_rules)
+    if(NOT name MATCHES "_tests$")
+        add_dependencies(programs ${name})
+    endif()
+    if(NOT with STREQUAL with_rules)
         add_dependencies(${name} assets)
     endif()
 endfunction()

@@ -1,0 +1,129 @@
+#include "engine/SceneFixture.h"
+#include "engine/core/Files.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Binder.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+struct Diary final : Component {
+    void Bind(Binder& bind) override { BIND_HANDLER(Note); }
+    void OnCreate() override { *Lines += "create "; }
+    void OnEnable() override { *Lines += "enable "; }
+    void OnStart() override { *Lines += "start "; }
+    void OnDisable() override { *Lines += "disable "; }
+    void OnDestroy() override { *Lines += "destroy "; }
+    void Note(int number) { *Lines += std::to_string(number); }
+
+    std::shared_ptr<std::string> Lines = std::make_shared<std::string>();
+};
+REGISTER_COMPONENT(Diary);
+
+using SceneTest = SceneFixture;
+
+}  // namespace
+
+TEST_F(SceneTest, HooksRunAtOnceOnRealChangesButNotOnTeardown) {
+    Node& layer = Show(R"(<node><node is="Diary"/><node is="Diary" name="kept"/></node>)");
+    const auto lines = Named("Diary").Get<Diary>()->Lines;
+    const auto kept = Named("kept").Get<Diary>()->Lines;
+    layer.SetActive(false);
+    Named("Diary").SetActive(false);
+    Named("Diary").SetActive(true);
+    layer.SetActive(true);
+    Named("Diary").Destroy();
+    EXPECT_EQ(*lines, "create enable start disable enable ");
+    Frames(1);
+    EXPECT_EQ(*lines, "create enable start disable enable disable destroy ");
+
+    kept->clear();
+    Scene::Instance().SwitchTo(*_top);
+    Scene::Instance().SwitchTo(Scene::Instance().Root().AddChild());
+    EXPECT_EQ(*kept, "");
+}
+
+TEST_F(SceneTest, AMistakeNamesItsFileAndLine) {
+    for (const char* mistake : {"<nod/>", R"(<node widht="3"/>)", R"(<node at="1 x"/>)", R"(<image image="no/such"/>)",
+                                R"(<node is="None"/>)", R"(<node style="none"/>)", R"(<node is="Slider"/>)",
+                                R"(<button on-click="Nothing"/>)", "<node <"}) {
+        try {
+            Show(std::string("<node>\n\n") + mistake + "\n</node>");
+            ADD_FAILURE() << mistake;
+        } catch (const LoadError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("test.xml:3: ")) << error.what();
+        }
+    }
+}
+
+TEST_F(SceneTest, RowsShareTheirRoomAndAnchorsFollowTheScreen) {
+    Show(R"(<canvas><row anchor="top right" size="600 100" padding="10" gap="20">
+                <node name="a" size="100 40"/><node name="b" grow="1" height="80"/><node name="c" grow="3"/>
+            </row></canvas>)");
+    EXPECT_EQ(Named("a").WorldRect(), (Rect{{1330, 1010}, {1430, 1050}}));
+    EXPECT_EQ(Named("b").WorldRect(), (Rect{{1450, 990}, {1560, 1070}}));
+    EXPECT_EQ(Named("c").Size().x, 330);
+
+    Display::Instance().Size = {960, 720};
+    Frames(1);
+    EXPECT_EQ(Named("a").WorldRect(), (Rect{{665, 685}, {715, 705}}));
+}
+
+TEST_F(SceneTest, OnlyTheTopmostEnabledButtonActsAndADragCancelsIt) {
+    Show(R"xml(<canvas is="Diary"><scroll name="list" size="400 400"><column>
+                <button name="first" size="400 300" on-click="Note(1)"/><button size="400 300" on-click="Note(2)"/>
+            </column></scroll><panel name="cover" anchor="fill" alpha="0" active="false"/></canvas>)xml");
+    const auto lines = Named("Diary").Get<Diary>()->Lines;
+    lines->clear();
+    Click({960, 600});
+    Click({960, 300});  // The second button is there, but clipped.
+    Named("first").Get<Button>()->SetInteractable(false);
+    Click({960, 600});
+    Named("cover").SetActive(true);
+    Frames(1);
+    Click({960, 400});
+    Named("cover").SetActive(false);
+
+    Input::Instance().Press(0, {960, 400});
+    Input::Instance().Move(0, {960, 450});
+    Input::Instance().Release(0, {960, 450});
+    Frames(120);
+    EXPECT_EQ(*lines, "1");
+    EXPECT_EQ(Named("list").Get<ScrollView>()->Offset(), 200);
+    Click({960, 600});
+    EXPECT_EQ(*lines, "12");
+}
+
+TEST_F(SceneTest, TextWrapsThenShrinksThenOverflows) {
+    Show(R"(<canvas><column size="300 900"><text name="free" text="one two 셋 × four five six seven"/>
+            <text name="tight" size="300 40" wrap="false" text="a rather long label"/></column></canvas>)");
+    Text& tight = *Named("tight").Get<Text>();
+    EXPECT_GE(Named("free").Size().y, 2 * 40);
+    EXPECT_FALSE(tight.Overflows());
+    tight.SetText("a label that is far too long for any size");
+    EXPECT_TRUE(tight.Overflows());
+}
+
+TEST_F(SceneTest, TheWorldDrawsByOrderThenFromTheTopDown) {
+    Show(R"(<node is="Camera"><image color="#000003" size="1" at="0 5" order="1"/>
+            <image color="#000002" size="1" at="0 -1"/><image color="#000001" size="1" at="0 1"/></node>)");
+    std::vector<int> drawn;
+    for (const Quad& quad : Display::Instance().Batch().Quads) drawn.push_back(quad.Tint[2]);
+    EXPECT_EQ(drawn, (std::vector{1, 2, 3}));
+}
+
+TEST(RichText, BrokenTagsAndBytesShowAsText) {
+    const std::pair<const char*, std::u32string> cases[] = {
+        {"<color=red>a</color><size=50%>나</size><sprite=3>", U"a나"},
+        {"<color=nope>a", U"<color=nope>a"},
+        {"<size=0>1 < 2<sprite=", U"<size=0>1 < 2<sprite="},
+        {"a\xFF\xE2\x82", U"a??"},
+    };
+    for (const auto& [text, shown] : cases) {
+        std::u32string all;
+        for (const TextSpan& span : ParseRichText(text, 40)) all += span.Characters;
+        EXPECT_TRUE(all == shown) << text;
+    }
+}
