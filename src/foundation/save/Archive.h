@@ -63,11 +63,28 @@ public:
         value = ParseEnum<E>(name).value_or(value);
     }
 
+    /// A key that is written as null, and never read.
+    void Null(std::string_view key) {
+        if (!IsLoading() && Enter(key)) _text += "null";
+    }
+
     /// An array that keeps its length, whatever holds it.
     void Fixed(std::string_view key, auto& elements) {
         if (!Enter(key)) return;
         Elements(elements, BeginArray(std::size(elements)));
         Leave();
+    }
+
+    /// An array of an enumeration's names, which keeps its length.
+    template <NamedEnum E, size_t N>
+    void FixedByName(std::string_view key, std::array<E, N>& values) {
+        std::array<std::string, N> names;
+        for (size_t i = 0; i < N; ++i) names[i] = EnumName(values[i]);
+        (*this)(key, names);
+        for (size_t i = 0; i < N; ++i) {
+            const std::optional<E> read = ParseEnum<E>(names[i]);
+            read && names[i] != "Max" ? void(values[i] = *read) : Reject(names[i]);
+        }
     }
 
     /// An object whose keys are the names of E's members, over a container that they index.

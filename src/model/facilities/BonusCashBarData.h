@@ -26,10 +26,11 @@ public:
     void PlayProcessWhenShutdown();
 
 private:
+    void StartSchedule();
     void CalculateTime();
     void StartCountdown();
     void DecreaseTime();
-    void CheckTime();
+
 
     double _remainingDelay = 0;
 };

@@ -60,6 +60,6 @@ public:
     std::uint64_t GetFacilitiesHonor() const;
 
 private:
-    /// In the order of the save.
+    /// In the order of eFacility.
     std::vector<FacilityData*> _allFacility;
 };

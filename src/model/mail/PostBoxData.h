@@ -71,6 +71,7 @@ private:
     void Read(eMailBox box, std::function<void(bool)> done);
     void Load(eMailBox box, Action completeAction, Action failAction);
     void Merge(eMailBox box, const Children& children);
+    bool IsKeyTaken(const std::string& key) const;
     MailItem Retire(Mails& box, const std::string& key, eMailState state);
     void CheckNotice();
     void Save();

@@ -31,4 +31,8 @@ public:
     void RemoveEvent();
     /// One step for each event, whatever its count, up to the need.
     virtual void UpdateValue(std::int64_t progressCnt);
+
+protected:
+    /// False when the quest was saved with another reward, and so as another quest.
+    bool RewardTypeField(Archive& a) const;
 };

@@ -47,6 +47,4 @@ public:
 
 private:
     void AddEventAllQuest();
-
-    bool _bAddQuestEvent = false;
 };
