@@ -1,5 +1,6 @@
 #include "model/ads/AdsBuffData.h"
 
+#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
 
 #include "foundation/save/Archive.h"
@@ -36,7 +37,7 @@ void AdsBuffData::PlayEffect(eAdsBuff type) {
 void AdsBuffData::Apply(eAdsBuff type) const {
     InGameData& town = *DataMgr::Instance().InGame;
     if (type == eAdsBuff::SiteFee) town.SetAllFSFee();
-    if (type == eAdsBuff::StallFee) town.Facility.SetAllStallFee();
+    if (type == eAdsBuff::StallFee) town.Facility->SetAllStallFee();
     if (type == eAdsBuff::CustomerSpeed) OnCustomerSpeedChanged.Raise();
 }
 

@@ -1,5 +1,6 @@
 #include "model/attendance/AttendanceData.h"
 
+#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -31,7 +32,7 @@ bool AttendanceData::Attendance() {
     ++AttendedCnt;
     OnAttendance.Raise(1);
     OnAttendanceCnt.Raise(AttendedCnt);
-    DataMgr::Instance().InGame->Customers.CheckOpenConditionAllBaseCustomer();
+    DataMgr::Instance().InGame->Customers->CheckOpenConditionAllBaseCustomer();
     Notice.Set(false);
     return true;
 }

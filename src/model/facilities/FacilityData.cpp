@@ -1,5 +1,7 @@
 #include "model/facilities/FacilityData.h"
 
+#include "model/town/SavedLimits.h"
+#include "model/customers/CustomersData.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/save/Archive.h"
 #include "foundation/text/StrUtil.h"
@@ -21,7 +23,7 @@ FacilityData::FacilityData(eFacility type)
     : Type(type), Info(InfoTableMgr::Instance().FacilityInfos.at(ToInt(type))), PurchaseCost(PURCHASE_COSTS.at(ToInt(type))) {}
 
 void FacilityData::Fields(Archive& a) {
-    a.InRange("Level", Level, 0, MAX_LEVEL);
+    a.InRange("Level", Level, 0, MAX_SAVED_LEVEL);
 }
 
 void FacilityData::SkinFields(Archive& a) {
@@ -30,7 +32,7 @@ void FacilityData::SkinFields(Archive& a) {
 }
 
 void FacilityData::LevelUp(int addLv) {
-    CustomersData& customers = DataMgr::Instance().InGame->Customers;
+    CustomersData& customers = *DataMgr::Instance().InGame->Customers;
     Level += addLv;
     OnLevelChanged.Raise();
     customers.CheckOpenConditionAllBaseCustomer();

@@ -10,8 +10,6 @@ struct FacilityInfo;
 /// A facility: bought once, at a fixed price. The queue sign and the decorations are no more than this.
 class FacilityData : public BaseData {
 public:
-    static constexpr int MAX_LEVEL = 1'000'000;
-
     explicit FacilityData(eFacility type);
 
     const eFacility Type;

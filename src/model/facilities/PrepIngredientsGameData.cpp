@@ -3,10 +3,10 @@
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/quests/AdditionalData.h"
-#include "model/save/Counters.h"
+#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
-#include "model/wealth/Probability.h"
+#include "foundation/util/Util.h"
 #include "model/wealth/WealthData.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "model/facilities/StallData.h"
 
-#include <cmath>
-
+#include "model/town/SavedLimits.h"
+#include "model/costumes/CostumesData.h"
+#include "model/facilities/FacilitiesData.h"
 #include "foundation/save/Archive.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
@@ -13,24 +14,14 @@ namespace {
 /// Where each stall starts on the curves that they all share.
 constexpr std::array<int, FacilitiesData::STALL_CNT> CURVE_OFFSETS{79, 386, 3094, 11102, 57744};
 
-/// A curve over the level a: Scale * a^7 * (a + 1)^Exponent + Linear * a.
-struct Curve {
-    double Scale;
-    double Exponent;
-    double Linear;
-
-    BigValue At(double a) const { return std::pow(a, 7) * Scale * std::pow(a + 1, Exponent) + a * Linear; }
-};
-
-constexpr Curve FEE{0.3, 0.2, 100};
-constexpr Curve COST{0.6, 0.49, 800};
+constexpr int FEE_PER_LEVEL = 100;
 
 }  // namespace
 
-StallData::StallData(int idx) : FacilityData(FacilitiesData::GetStallEnumFromIdx(idx)), Idx(idx) {}
+StallData::StallData(int idx) : FacilityData(FacilitiesData::GetStallEnumFromIdx(idx)), Idx(idx), _formulaPack{CURVE_OFFSETS.at(idx)} {}
 
 void StallData::Fields(Archive& a) {
-    a.InRange("StallLevel", Level, 0, MAX_LEVEL);
+    a.InRange("StallLevel", Level, 0, MAX_SAVED_LEVEL);
     a.AtLeast("NotPickedUpProfit", NotPickedUpProfit, 0);
     a("PickedUpLeafCnt", PickedUpLeafCnt);
 }
@@ -45,22 +36,17 @@ void StallData::LevelUp(int addLv) {
     FacilityData::LevelUp(addLv);
     SetFee();
     SetLevelUpCost();
-    data.InGame->Facility.SetAverageStallFee();
+    data.InGame->Facility->SetAverageStallFee();
     Level == 1 ? data.Additional->DailyQuest.CheckQuestOpenState() : OnLevelUpEffect.Raise();
 }
 
-double StallData::CurvePosition(int addLv) const {
-    return Level + addLv + CURVE_OFFSETS.at(Idx);
-}
-
 BigValue StallData::GetFeeFormula(int addLv) const {
-    return FEE.At(CurvePosition(addLv));
+    return _formulaPack.Fee(Level + addLv, FEE_PER_LEVEL);
 }
 
 BigValue StallData::GetLevelUpCostFormula(int addLv) const {
-    const double discount = DataMgr::Instance().Additional->TownAbility.GetEffect(eTownAbility::DecStallLevelUpCost, 0);
-    const BigValue base = COST.At(CurvePosition(addLv));
-    return base - base * BigValue(discount * 0.01);
+    const float discount = DataMgr::Instance().Additional->TownAbility.GetEffect(eTownAbility::DecStallLevelUpCost, 0);
+    return _formulaPack.LevelUpCost(Level + addLv, discount);
 }
 
 BigValue StallData::GetSumLevelUpCost(int addLv) const {
@@ -76,7 +62,7 @@ void StallData::SetFee() {
 
 void StallData::SetSellingFee() {
     const DataMgr& data = DataMgr::Instance();
-    const double bonus = data.Additional->AdsBuff.StallFeeBuff() + data.InGame->Costumes.GetBuffValue(Type);
+    const double bonus = data.Additional->AdsBuff.StallFeeBuff() + data.InGame->Costumes->GetBuffValue(Type);
     SellingFee = CalculatedFee * BigValue(bonus * 0.01 + 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/facilities/FacilityData.h"
+#include "model/stores/FormulaPackage.h"
 
 /// A stall: levelled up with cash, it earns leaves.
 class StallData final : public FacilityData {
@@ -35,5 +36,5 @@ public:
     BigValue PickUpProfit();
 
 private:
-    double CurvePosition(int addLv) const;
+    const FormulaPackage _formulaPack;
 };

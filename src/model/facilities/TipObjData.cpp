@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "foundation/save/Archive.h"
-#include "model/save/Counters.h"
+#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 

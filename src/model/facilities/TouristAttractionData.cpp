@@ -1,5 +1,6 @@
 #include "model/facilities/TouristAttractionData.h"
 
+#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/save/DataMgr.h"
@@ -94,7 +95,7 @@ int TouristAttractionData::FinishTourist() {
     TouristInfo1.Clean();
 
     DataMgr& data = DataMgr::Instance();
-    CustomerData& customer = data.InGame->Customers.GetCustomer(tour.CustomerType);
+    CustomerData& customer = data.InGame->Customers->GetCustomer(tour.CustomerType);
     customer.AddIntimacyTotalExp(TOUR_EXP);
     int addExp = TOUR_EXP;
     for (const eTouristItem item : tour.TouristItem) addExp += AddRewardFromItem(customer, item);

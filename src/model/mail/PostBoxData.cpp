@@ -5,6 +5,7 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/save/DataMgr.h"
+#include "model/wealth/WealthData.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ std::vector<std::string> KeysOf(const PostBoxData::Mails& mails) {
     std::vector<std::string> keys;
     for (const auto& [key, mail] : mails) keys.push_back(key);
     return keys;
-}
-
-void ReceiveReward(const MailItem& mail, std::optional<Vec2> clickPos) {
-    GRANT(mail.Asset(), mail.Count(), clickPos);
 }
 
 }  // namespace
@@ -125,14 +122,16 @@ void PostBoxData::CheckReceiveTime() {
 void PostBoxData::ReceiveMail(std::string key, Vec2 clickPos) {
     Mails& box = OfficialPostBox.contains(key) ? OfficialPostBox : PersonalPostBox;
     if (!box.contains(key)) return;
-    ReceiveReward(Retire(box, key, eMailState::Received), clickPos);
+    const MailItem mail = Retire(box, key, eMailState::Received);
+    DataMgr::Instance().Wealth->OnRewardClaimed.Raise(mail.Asset(), mail.Count(), clickPos);
     Save();
 }
 
 void PostBoxData::ReceiveAllMail() {
     for (const eMailBox box : BOXES) {
         for (const std::string& key : KeysOf(Box(box))) {
-            ReceiveReward(Retire(Box(box), key, eMailState::Received), std::nullopt);
+            const MailItem mail = Retire(Box(box), key, eMailState::Received);
+DataMgr::Instance().Wealth->OnRewardEarned.Raise(mail.Asset(), mail.Count(), WealthData::REWARD_ICON_CNT);
         }
     }
     Save();

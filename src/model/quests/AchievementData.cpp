@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/save/Archive.h"
-#include "model/save/Counters.h"
+#include "model/town/SavedLimits.h"
 
 /// What an achievement needs, how that grows with each claim, and what it pays.
 struct AchievementRule {

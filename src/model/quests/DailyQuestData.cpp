@@ -1,11 +1,13 @@
 #include "model/quests/DailyQuestData.h"
 
+#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
 
 #include "foundation/save/Archive.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/RewardFormula.h"
+#include "model/wealth/WealthData.h"
 
 namespace {
 
@@ -27,10 +29,6 @@ constexpr DailyQuestRule RULES[] = {
     {eQuest::PickUpNotPickedUpLeaf, 20, eAsset::Leaf, 100, eFacility::Stall1},
     {eQuest::FeedStaff, 2, eAsset::AdsSkipTicket, 1, eFacility::PrepIngredients},
 };
-
-/// In average fees; the top is left out.
-constexpr int LEAST_BONUS = 140;
-constexpr int MOST_BONUS = 150;
 
 }  // namespace
 
@@ -81,7 +79,7 @@ void DailyQuestData::AddEventAllQuest() {
 void DailyQuestData::OnDailyReset() {
     IsGetBonusReward = false;
     IsAllClear = false;
-    const auto bonus = RewardFormula::GetRandomAssetGroup1(BONUS_CNT, true, LEAST_BONUS, MOST_BONUS);
+    const auto bonus = RewardFormula::GetRandomAssetGroup1(BONUS_CNT, true, Util::DAILYQUEST_BONUS);
     for (size_t i = 0; i < BONUS_CNT; ++i) {
         BonusRewardType[i] = bonus.at(i).AssetType;
         BonusRewardCnts[i] = bonus.at(i).CountOrValue.ToInt();
@@ -91,7 +89,7 @@ void DailyQuestData::OnDailyReset() {
 }
 
 void DailyQuestData::CheckQuestOpenState() {
-    const FacilitiesData& facilities = DataMgr::Instance().InGame->Facility;
+    const FacilitiesData& facilities = *DataMgr::Instance().InGame->Facility;
     for (const DailyQuestRule& rule : RULES) {
         if (!IsOpen(rule.Type) && facilities.GetFacility(rule.OpensWith)->IsBuilt()) OpendQuests.push_back(rule.Type);
     }
@@ -114,7 +112,7 @@ void DailyQuestData::CompleteQuest(eQuest key, Vec2 clickPos) {
     DailyQuestItemData& quest = GetQuest(key);
     if (!quest.IsClaimable()) return;
     quest.IsTodayClear = true;
-    GRANT(quest.RewardType, quest.RewardCnt, clickPos);
+    DataMgr::Instance().Wealth->OnRewardClaimed.Raise(quest.RewardType, quest.RewardCnt, clickPos);
     CheckAllClear();
     ++QuestClearCnt;
     OnClearDailyQuest.Raise(1);

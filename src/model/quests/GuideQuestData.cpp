@@ -1,10 +1,11 @@
 #include "model/quests/GuideQuestData.h"
 
+#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
 
 #include "foundation/save/Archive.h"
 #include "model/quests/GameEvents.h"
-#include "model/save/Counters.h"
+#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 
@@ -61,9 +62,9 @@ void GuideQuestData::SetQuest() {
 void GuideQuestData::Arm(GuideTarget target) {
     InGameData& town = *DataMgr::Instance().InGame;
     if (target.IsFloor()) {
-        town.Sites.at(target.SiteIdx).OnSetGuideQuest(target.FloorIdx);
+        town.Sites.at(target.SiteIdx).OnSetGuideQuest(target.SiteIdx, target.FloorIdx);
     } else if (target.IsFacility()) {
-        town.Facility.GetFacility(target.Facility)->OnSetGuideQuest();
+        town.Facility->GetFacility(target.Facility)->OnSetGuideQuest();
     } else {
         GameEvents::Instance().OnKillFlyingCash.AddOnce(this, &GuideQuestData::OnKillFlyingCash);
     }

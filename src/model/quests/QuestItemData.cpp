@@ -1,5 +1,10 @@
 #include "model/quests/QuestItemData.h"
 
+#include "model/stores/StoreTypesData.h"
+#include "model/staff/ToutData.h"
+#include "model/staff/StaffsData.h"
+#include "model/facilities/FacilitiesData.h"
+#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
 #include "model/quests/AdditionalData.h"
 #include "model/quests/GameEvents.h"
@@ -13,15 +18,15 @@ Event<std::int64_t>* SourceOf(eQuest type) {
     InGameData& town = *DataMgr::Instance().InGame;
     AdditionalData& additional = *DataMgr::Instance().Additional;
     GameEvents& events = GameEvents::Instance();
-    const auto winsAgainst = [&](eGuest guest) { return &town.Customers.GetGuest(guest).OnMiniGameClear; };
+    const auto winsAgainst = [&](eGuest guest) { return &town.Customers->GetGuest(guest).OnMiniGameClear; };
 
     switch (type) {
-        case eQuest::ToutCustomer: return &town.Tout.OnToutCustomer;
+        case eQuest::ToutCustomer: return &town.Tout->OnToutCustomer;
         case eQuest::AutoTout: return &events.OnTooMuchTout;
         case eQuest::PlayPrepIngredients: return &events.OnPrepIngredientsClear;
         case eQuest::KillFlyingCash: return &events.OnKillFlyingCash;
         case eQuest::FloorStoreLevelUp: return &town.OnFloorStoreLevelUp;
-        case eQuest::FeedStaff: return &town.Staffs.OnFeedStaff;
+        case eQuest::FeedStaff: return &town.Staffs->OnFeedStaff;
         case eQuest::PickUpNotPickedUpCash: return &events.OnPickUpCash;
         case eQuest::PickUpNotPickedUpLeaf: return &events.OnPickUpLeaf;
         case eQuest::Group1Customer:
@@ -40,10 +45,10 @@ Event<std::int64_t>* SourceOf(eQuest type) {
         case eQuest::KillDisrupter: return winsAgainst(eGuest::GuestDisrupter);
         case eQuest::ToutGuide: return winsAgainst(eGuest::GuestGuide);
         case eQuest::CustomerScreeCapture: return &events.OnCaptureWithCustomer;
-        case eQuest::GiveWaterToCustomer: return &town.Customers.OnClikedSpeechBalloon;
-        case eQuest::StallLevelUp: return &town.Facility.OnFacilityLevelUp;
-        case eQuest::StoreTypeLevelUp: return &town.StoreTypes.OnStoreTypeLevelUp;
-        case eQuest::ClearSpecialQuest: return &town.Facility.SpecialQuestBoard.OnQuestClear;
+        case eQuest::GiveWaterToCustomer: return &town.Customers->OnClikedSpeechBalloon;
+        case eQuest::StallLevelUp: return &town.Facility->OnFacilityLevelUp;
+        case eQuest::StoreTypeLevelUp: return &town.StoreTypes->OnStoreTypeLevelUp;
+        case eQuest::ClearSpecialQuest: return &town.Facility->SpecialQuestBoard.OnQuestClear;
         case eQuest::PickUpTrash: return &town.OnPickUpTrash;
         case eQuest::None:
         case eQuest::Max: break;

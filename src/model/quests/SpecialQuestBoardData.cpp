@@ -1,5 +1,6 @@
 #include "model/quests/SpecialQuestBoardData.h"
 
+#include "model/customers/CustomersData.h"
 #include <algorithm>
 
 #include "foundation/save/Archive.h"
@@ -51,7 +52,7 @@ void SpecialQuestBoardData::CompleteQuest(int idx) {
     if (!item.IsEnoughCnt() || IsFinishTodayLimit()) return;
     ++TodayClearedCount;
     ++QuestClearCnt;
-    DataMgr::Instance().InGame->Customers.GetCustomer(item.Client).AddIntimacyTotalExp(1);
+    DataMgr::Instance().InGame->Customers->GetCustomer(item.Client).AddIntimacyTotalExp(1);
     item.CleanQuest();
     CheckNotice();
     OnQuestClear.Raise(1);

@@ -6,7 +6,7 @@
 #include "foundation/save/Archive.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
-#include "model/wealth/Probability.h"
+#include "foundation/util/Util.h"
 
 namespace {
 

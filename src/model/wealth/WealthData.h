@@ -4,6 +4,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "foundation/save/BaseData.h"
 #include "model/wealth/RewardItemInfo.h"
 
@@ -11,6 +12,7 @@
 class WealthData final : public StoredData {
 public:
     static constexpr int MAX_TOWN_LEVEL = 10;
+    static constexpr int REWARD_ICON_CNT = 5;
     /// What it takes to pass level 1, level 2 and so on.
     static constexpr std::array<std::uint64_t, MAX_TOWN_LEVEL - 1> TOWNLEVEL_NEED_HONOR{300,  1148, 2365, 3468, 4901,
                                                                                         6522, 8073, 9655, 11482};
@@ -55,6 +57,8 @@ public:
     /// A record owes the player an asset and a count, shown as so many icons. The reward flights listen, and pay it
     /// through Util::AddItemShowEffect from the middle of the screen.
     Event<eAsset, unsigned, int> OnRewardEarned;
+    /// The same for one that was claimed by a tap: it flies from that position, as REWARD_ICON_CNT icons.
+    Event<eAsset, unsigned, Vec2> OnRewardClaimed;
 
     void Fields(Archive& a) override;
     void OnLoadCompleteEvent();
