@@ -83,7 +83,7 @@ public:
         (*this)(key, names);
         for (size_t i = 0; i < N; ++i) {
             const std::optional<E> read = ParseEnum<E>(names[i]);
-            read && names[i] != "Max" ? void(values[i] = *read) : Reject(names[i]);
+            read&& names[i] != "Max" ? void(values[i] = *read) : Reject(names[i]);
         }
     }
 

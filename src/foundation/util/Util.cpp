@@ -20,14 +20,19 @@ std::optional<std::pair<int, int>> MajorAndMinor(std::string_view version) {
 
 namespace Util {
 
-std::string GetProbabilityResult(std::span<const std::string> list, std::span<const double> probabilityTable) {
+std::optional<size_t> PickByPercent(std::span<const double> percents) {
     const float roll = RollPercent();
     double sum = 0;
-    for (size_t i = 0; i < std::min(list.size(), probabilityTable.size()); ++i) {
-        sum += probabilityTable[i];
-        if (roll <= sum) return list[i];
+    for (size_t i = 0; i < percents.size(); ++i) {
+        sum += percents[i];
+        if (roll <= sum) return i;
     }
-    return "Error";
+    return std::nullopt;
+}
+
+std::string GetProbabilityResult(std::span<const std::string> list, std::span<const double> probabilityTable) {
+    const size_t picked = PickByPercent(probabilityTable).value_or(list.size());
+    return picked < list.size() ? list[picked] : "Error";
 }
 
 float RollPercent() {

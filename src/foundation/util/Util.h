@@ -9,6 +9,8 @@
 /// Small helpers that know nothing of the town.
 namespace Util {
 
+/// An index, picked by these percentages; nothing when they add up to less than the draw.
+std::optional<size_t> PickByPercent(std::span<const double> percents);
 /// One entry, picked by percentages in the same order; "Error" when they add up to less than the draw.
 std::string GetProbabilityResult(std::span<const std::string> list, std::span<const double> probabilityTable);
 /// A draw from 0 to 100, both included.

@@ -1,7 +1,7 @@
 #include "model/ads/AdsBuffData.h"
 
-#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
+#include "model/facilities/FacilitiesData.h"
 
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"

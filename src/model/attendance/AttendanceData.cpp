@@ -1,7 +1,7 @@
 #include "model/attendance/AttendanceData.h"
 
-#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
+#include "model/customers/CustomersData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 

@@ -31,6 +31,5 @@ private:
     void StartCountdown();
     void DecreaseTime();
 
-
     double _remainingDelay = 0;
 };

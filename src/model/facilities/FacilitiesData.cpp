@@ -12,9 +12,27 @@ constexpr std::array<eFacility, FacilitiesData::STALL_CNT> STALL_TYPES{
 }  // namespace
 
 FacilitiesData::FacilitiesData()
-    : _allFacility{&AutoTout, &QueueSign, &BonusCashBar, &PrepIngredientsGame, &Stalls[0], &EntranceSign,
-                   &SpecialQuestBoard, &TipObj, &Stalls[1], &TouristAttraction, &FirstFloorRoad, &BGMList, &Stalls[2],
-                   &Stairs1, &Streetlamp1, &Farm1, &Stalls[3], &SecondFloorRoad, &Fence, &Farm2, &Stalls[4],
+    : _allFacility{&AutoTout,
+                   &QueueSign,
+                   &BonusCashBar,
+                   &PrepIngredientsGame,
+                   &Stalls[0],
+                   &EntranceSign,
+                   &SpecialQuestBoard,
+                   &TipObj,
+                   &Stalls[1],
+                   &TouristAttraction,
+                   &FirstFloorRoad,
+                   &BGMList,
+                   &Stalls[2],
+                   &Stairs1,
+                   &Streetlamp1,
+                   &Farm1,
+                   &Stalls[3],
+                   &SecondFloorRoad,
+                   &Fence,
+                   &Farm2,
+                   &Stalls[4],
                    &Streetlamp2} {}
 
 void FacilitiesData::Fields(Archive& a) {
@@ -27,8 +45,8 @@ void FacilitiesData::Fields(Archive& a) {
     a("TouristAttraction", TouristAttraction);
     a("SpecialQuestBoard", SpecialQuestBoard);
     a("BonusCashBar", BonusCashBar);
-    for (FacilityData* decoration :
-         {&EntranceSign, &FirstFloorRoad, &Stairs1, &Streetlamp1, &Farm1, &SecondFloorRoad, &Fence, &Farm2, &Streetlamp2}) {
+    for (FacilityData* decoration : {&EntranceSign, &FirstFloorRoad, &Stairs1, &Streetlamp1, &Farm1, &SecondFloorRoad,
+                                     &Fence, &Farm2, &Streetlamp2}) {
         a(EnumName(decoration->Type), *decoration);
     }
 }
@@ -45,7 +63,8 @@ void FacilitiesData::OnLoadCompleteEvent() {
 }
 
 FacilityData* FacilitiesData::GetFacility(eFacility facilityType) const {
-    return facilityType > eFacility::None && facilityType < eFacility::Max ? _allFacility[ToInt(facilityType)] : nullptr;
+    return facilityType > eFacility::None && facilityType < eFacility::Max ? _allFacility[ToInt(facilityType)]
+                                                                           : nullptr;
 }
 
 int FacilitiesData::GetStallIdxFromEnum(eFacility stallType) {

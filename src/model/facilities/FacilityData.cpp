@@ -1,14 +1,14 @@
 #include "model/facilities/FacilityData.h"
 
-#include "model/town/SavedLimits.h"
-#include "model/customers/CustomersData.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/save/Archive.h"
 #include "foundation/text/StrUtil.h"
+#include "model/customers/CustomersData.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/tables/InfoTableMgr.h"
 #include "model/town/InGameData.h"
+#include "model/town/SavedLimits.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ constexpr std::uint64_t HONOR_STEP = 20;
 }  // namespace
 
 FacilityData::FacilityData(eFacility type)
-    : Type(type), Info(InfoTableMgr::Instance().FacilityInfos.at(ToInt(type))), PurchaseCost(PURCHASE_COSTS.at(ToInt(type))) {}
+    : Type(type),
+      Info(InfoTableMgr::Instance().FacilityInfos.at(ToInt(type))),
+      PurchaseCost(PURCHASE_COSTS.at(ToInt(type))) {}
 
 void FacilityData::Fields(Archive& a) {
     a.InRange("Level", Level, 0, MAX_SAVED_LEVEL);

@@ -2,11 +2,11 @@
 
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
+#include "foundation/util/Util.h"
 #include "model/quests/AdditionalData.h"
-#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
-#include "foundation/util/Util.h"
+#include "model/town/SavedLimits.h"
 #include "model/wealth/WealthData.h"
 
 namespace {
@@ -113,6 +113,7 @@ void PrepIngredientsGameData::AddChances(int cnt) {
 }
 
 eStaffFood PrepIngredientsGameData::GetRandomFood() {
-    const int row = std::clamp<int>(DataMgr::Instance().Wealth->TownLevel - FIRST_ROW_LEVEL, 0, FOOD_WEIGHTS.size() - 1);
-    return static_cast<eStaffFood>(Util::GetProbabilityResult(FOOD_WEIGHTS[row]));
+    const int row =
+        std::clamp<int>(DataMgr::Instance().Wealth->TownLevel - FIRST_ROW_LEVEL, 0, FOOD_WEIGHTS.size() - 1);
+    return static_cast<eStaffFood>(Util::PickByPercent(FOOD_WEIGHTS[row]).value_or(0));
 }

@@ -1,12 +1,12 @@
 #include "model/facilities/StallData.h"
 
-#include "model/town/SavedLimits.h"
+#include "foundation/save/Archive.h"
 #include "model/costumes/CostumesData.h"
 #include "model/facilities/FacilitiesData.h"
-#include "foundation/save/Archive.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "model/town/SavedLimits.h"
 #include "model/wealth/WealthData.h"
 
 namespace {
@@ -18,7 +18,8 @@ constexpr int FEE_PER_LEVEL = 100;
 
 }  // namespace
 
-StallData::StallData(int idx) : FacilityData(FacilitiesData::GetStallEnumFromIdx(idx)), Idx(idx), _formulaPack{CURVE_OFFSETS.at(idx)} {}
+StallData::StallData(int idx)
+    : FacilityData(FacilitiesData::GetStallEnumFromIdx(idx)), Idx(idx), _formulaPack{CURVE_OFFSETS.at(idx)} {}
 
 void StallData::Fields(Archive& a) {
     a.InRange("StallLevel", Level, 0, MAX_SAVED_LEVEL);

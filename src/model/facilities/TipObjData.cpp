@@ -2,9 +2,9 @@
 
 #include "engine/core/Random.h"
 #include "foundation/save/Archive.h"
-#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "model/town/SavedLimits.h"
 
 namespace {
 

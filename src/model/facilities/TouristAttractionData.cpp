@@ -1,8 +1,8 @@
 #include "model/facilities/TouristAttractionData.h"
 
-#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/customers/CustomersData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"

@@ -43,8 +43,3 @@ eAsset MailItem::Asset() const {
 unsigned MailItem::Count() const {
     return ParseNumber<unsigned>(Cnt).value_or(0);
 }
-
-std::string Util::GetMailKey(DateTime sendTime) {
-    return fmt::format("{:02}{:02}{:02}_{:02}{:02}{:02}", sendTime.Year(), sendTime.Month(), sendTime.Day(),
-                       sendTime.Hour(), sendTime.Minute(), sendTime.Second());
-}

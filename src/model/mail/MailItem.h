@@ -33,10 +33,3 @@ struct MailItem {
     eAsset Asset() const;
     unsigned Count() const;
 };
-
-namespace Util {
-
-/// yyyyMMdd_HHmmss. The game puts "P_" before it, and the operator "O_".
-std::string GetMailKey(DateTime sendTime);
-
-}  // namespace Util

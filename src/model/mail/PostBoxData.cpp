@@ -4,6 +4,7 @@
 #include "foundation/save/Archive.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/time/TimeMgr.h"
+#include "foundation/util/Util.h"
 #include "model/save/DataMgr.h"
 #include "model/wealth/WealthData.h"
 
@@ -131,7 +132,7 @@ void PostBoxData::ReceiveAllMail() {
     for (const eMailBox box : BOXES) {
         for (const std::string& key : KeysOf(Box(box))) {
             const MailItem mail = Retire(Box(box), key, eMailState::Received);
-DataMgr::Instance().Wealth->OnRewardEarned.Raise(mail.Asset(), mail.Count(), WealthData::REWARD_ICON_CNT);
+            DataMgr::Instance().Wealth->OnRewardEarned.Raise(mail.Asset(), mail.Count(), WealthData::REWARD_ICON_CNT);
         }
     }
     Save();

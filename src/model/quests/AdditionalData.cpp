@@ -4,7 +4,9 @@
 #include "foundation/time/TimeMgr.h"
 
 AdditionalData::AdditionalData()
-    : StoredData("AdditionalData"), LastSpawnedFlyingCashTime(TimeMgr::Now()), LastShowedScreenCaptureBalloonTime(TimeMgr::Now()) {}
+    : StoredData("AdditionalData"),
+      LastSpawnedFlyingCashTime(TimeMgr::Now()),
+      LastShowedScreenCaptureBalloonTime(TimeMgr::Now()) {}
 
 void AdditionalData::Fields(Archive& a) {
     if (a.IsLoading()) {

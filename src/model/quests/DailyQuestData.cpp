@@ -1,7 +1,7 @@
 #include "model/quests/DailyQuestData.h"
 
-#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
+#include "model/facilities/FacilitiesData.h"
 
 #include "foundation/save/Archive.h"
 #include "model/save/DataMgr.h"

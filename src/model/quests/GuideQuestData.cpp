@@ -1,13 +1,13 @@
 #include "model/quests/GuideQuestData.h"
 
-#include "model/facilities/FacilitiesData.h"
 #include <algorithm>
+#include "model/facilities/FacilitiesData.h"
 
 #include "foundation/save/Archive.h"
 #include "model/quests/GameEvents.h"
-#include "model/town/SavedLimits.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "model/town/SavedLimits.h"
 
 // A step's name says what it asks for: Build_S<site>F<floor>, or Build_<facility>.
 GuideTarget GuideTarget::Of(eGuideQuestList step) {

@@ -1,14 +1,14 @@
 #include "model/quests/QuestItemData.h"
 
-#include "model/stores/StoreTypesData.h"
-#include "model/staff/ToutData.h"
-#include "model/staff/StaffsData.h"
-#include "model/facilities/FacilitiesData.h"
-#include "model/customers/CustomersData.h"
 #include "foundation/save/Archive.h"
+#include "model/customers/CustomersData.h"
+#include "model/facilities/FacilitiesData.h"
 #include "model/quests/AdditionalData.h"
 #include "model/quests/GameEvents.h"
 #include "model/save/DataMgr.h"
+#include "model/staff/StaffsData.h"
+#include "model/staff/ToutData.h"
+#include "model/stores/StoreTypesData.h"
 #include "model/town/InGameData.h"
 
 namespace {

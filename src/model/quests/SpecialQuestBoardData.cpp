@@ -1,7 +1,7 @@
 #include "model/quests/SpecialQuestBoardData.h"
 
-#include "model/customers/CustomersData.h"
 #include <algorithm>
+#include "model/customers/CustomersData.h"
 
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"

@@ -4,9 +4,9 @@
 
 #include "engine/core/Random.h"
 #include "foundation/save/Archive.h"
+#include "foundation/util/Util.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
-#include "foundation/util/Util.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ struct Request {
 };
 
 constexpr Request REQUESTS[] = {
-    {eQuest::Group1Customer, 100},       {eQuest::Group2Customer, 100},       {eQuest::Group3Customer, 100},
-    {eQuest::Group4Customer, 100},       {eQuest::Group5Customer, 100},       {eQuest::GiveWaterToCustomer, 10},
-    {eQuest::ToutChatterCustomer, 5},    {eQuest::PickUpNotPickedUpCash, 20}, {eQuest::PickUpNotPickedUpLeaf, 20},
+    {eQuest::Group1Customer, 100},    {eQuest::Group2Customer, 100},       {eQuest::Group3Customer, 100},
+    {eQuest::Group4Customer, 100},    {eQuest::Group5Customer, 100},       {eQuest::GiveWaterToCustomer, 10},
+    {eQuest::ToutChatterCustomer, 5}, {eQuest::PickUpNotPickedUpCash, 20}, {eQuest::PickUpNotPickedUpLeaf, 20},
     {eQuest::PickUpTrash, 10},
 };
 constexpr int SMALLEST_CHATTING_GROUP = 2;
@@ -52,7 +52,7 @@ Request DrawRequest() {
 Reward DrawReward() {
     std::vector<double> percents;
     for (const Reward& reward : REWARDS) percents.push_back(reward.Percent);
-    return REWARDS[Util::GetProbabilityResult(percents)];
+    return REWARDS[Util::PickByPercent(percents).value_or(0)];
 }
 
 bool IsRequest(eQuest type) {
