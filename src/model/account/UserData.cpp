@@ -29,7 +29,7 @@ struct SavedSite {
 
     void Fields(Archive& a) {
         a("BuiltFloorNum", BuiltFloorNum);
-        a("FloorStores", Floors);
+        a("FSDatas", Floors);
     }
 };
 

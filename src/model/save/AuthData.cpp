@@ -3,9 +3,12 @@
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
 #include "platform/device/Device.h"
+#include "model/account/AccountMgr.h"
 
 AuthData::AuthData()
     : StoredData("AuthData"),
+      UserID(AccountMgr::UserID()),
+      AuthType(EnumName(AccountMgr::Instance().AuthType)),
       CreateTime(TimeMgr::Now().ToString()),
       LastPlayVersion(Device::APP_VERSION),
       DeviceID(Device::Instance().Id) {}

@@ -17,7 +17,7 @@ class StoredData;
 class WealthData;
 
 /// Why saving is paused. Lifting one reason leaves the others.
-enum class eSavePause { SecondDevice, DeviceOrCloud, Linking, Deletion, Unreadable };
+enum class eSavePause { SecondDevice, DeviceOrCloud, Linking, Deletion };
 
 /// Owns the five records that hold a town, and keeps them on the device.
 class DataMgr final : public Tracked, public Service<DataMgr> {

@@ -7,13 +7,29 @@
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceNetworkTime.h"
+#include "platform/time/SntpTime.h"
+#include "platform/cloud/GamesSignIn.h"
+#include "model/account/AccountMgr.h"
+#include "model/account/CloudSync.h"
+#include "model/account/CloudMail.h"
+#include "model/account/FirebaseTriggerMgr.h"
 
 void AddRuleServices(Services& services) {
     const Settings& settings = Settings::Instance();
     services.Add<PreferenceStore>(settings.DataDir / "town.db");
-    services.Add<DeviceNetworkTime>();
+    if (settings.TimeServer.empty()) {
+        services.Add<DeviceNetworkTime>();
+    } else {
+        services.Add<SntpTime>(settings.TimeServer);
+    }
+    Cloud::AddTo(services);
+    services.Add<GamesSignIn>();
     services.Add<Terms>(settings.Language);
     services.Add<FBAnalytics>();
     services.Add<TimeMgr>();
     services.Add<DataMgr>();
+    services.Add<AccountMgr>();
+    services.Add<CloudSync>();
+    services.Add<CloudMail>();
+    services.Add<FirebaseTriggerMgr>();
 }

@@ -62,4 +62,6 @@ void SettingValues::AddDesktopFlags(CLI::App& app) {
     app.add_option("--terms-url", TermsUrl);
     app.add_option("--privacy-url", PrivacyUrl);
     app.add_option("--support-mail", SupportMail);
+    app.add_option("--shared-email", SharedEmail);
+    app.add_option("--shared-password", SharedPassword);
 }

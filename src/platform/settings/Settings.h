@@ -27,6 +27,9 @@ struct SettingValues {
     std::string TermsUrl;
     std::string PrivacyUrl;
     std::string SupportMail;
+    /// The one account of the e-mail sign-in.
+    std::string SharedEmail;
+    std::string SharedPassword;
 
     /// Where a hosted cloud's accounts are; see docs/cloud.md.
     std::string IdentityUrl;
