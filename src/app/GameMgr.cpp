@@ -6,6 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/time/FrameRate.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/account/AccountMgr.h"
+#include "model/account/CloudSync.h"
 #include "model/save/DataMgr.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/particles/ParticleMgr.h"
@@ -18,14 +20,15 @@ void GameMgr::LoadSceneInit() {
 
 Routine GameMgr::WaitTimeMgrInitProcess() {
     while (TimeMgr::Now() == DateTime()) co_await NextFrame();
-    OnSignedIn();
+    AccountMgr::Instance().SignIn([this] { OnSignedIn(); }, [] { LoadScene::Instance().ShowCheckInternet(); });
 }
 
 void GameMgr::OnSignedIn() {
     DataMgr& data = DataMgr::Instance();
     data.Init();
     data.LoadTermFromLocalData();
-    LoadScene::Instance().CheckUpdate();
+    CloudSync::Instance().Init();
+    CloudSync::Instance().CompareCloudData([] { LoadScene::Instance().CheckUpdate(); });
 }
 
 void GameMgr::EnterTown(Node& town) {
@@ -44,7 +47,7 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     ParticleMgr::Instance().Init();
     DataMgr::Instance().LocalLoad();
 
-    OnLoadCompleteEvent();
+    CloudSync::Instance().Reconcile([this] { OnLoadCompleteEvent(); });
 }
 
 void GameMgr::OnLoadCompleteEvent() {

@@ -10,6 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/util/Util.h"
+#include "model/account/CloudSync.h"
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
 #include "platform/device/Device.h"
@@ -45,7 +47,9 @@ void LoadScene::OnClickConfirm() {
 }
 
 void LoadScene::CheckUpdate() {
-    if (!DataMgr::Instance().Auth->IsAgreeTermsAndCondition) {
+    if (Util::GetVersionNeedUpdate(Device::APP_VERSION, CloudSync::Instance().ForceVersion)) {
+        _versionUpdate->SetActive(true);
+    } else if (!DataMgr::Instance().Auth->IsAgreeTermsAndCondition) {
         _termsAndConditions->SetActive(true);
     } else {
         Run(LoadSceneProcess());

@@ -38,7 +38,8 @@ std::int64_t GetTotalFloorStoreLevel(std::string_view inGame) {
     Archive::Read(inGame, [&](Archive& a) { a("Sites", sites); });
     std::int64_t total = 0;
     for (const SavedSite& site : sites) {
-        for (size_t i = 0; i < std::min(site.BuiltFloorNum, site.Floors.size()); ++i) total += site.Floors[i].StoreLevel;
+        for (size_t i = 0; i < std::min(site.BuiltFloorNum, site.Floors.size()); ++i)
+            total += site.Floors[i].StoreLevel;
     }
     return total;
 }

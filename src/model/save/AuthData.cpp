@@ -2,8 +2,8 @@
 
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
-#include "platform/device/Device.h"
 #include "model/account/AccountMgr.h"
+#include "platform/device/Device.h"
 
 AuthData::AuthData()
     : StoredData("AuthData"),

@@ -3,16 +3,16 @@
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/text/Terms.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/account/AccountMgr.h"
+#include "model/account/CloudMail.h"
+#include "model/account/CloudSync.h"
+#include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
+#include "platform/cloud/GamesSignIn.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceNetworkTime.h"
 #include "platform/time/SntpTime.h"
-#include "platform/cloud/GamesSignIn.h"
-#include "model/account/AccountMgr.h"
-#include "model/account/CloudSync.h"
-#include "model/account/CloudMail.h"
-#include "model/account/FirebaseTriggerMgr.h"
 
 void AddRuleServices(Services& services) {
     const Settings& settings = Settings::Instance();

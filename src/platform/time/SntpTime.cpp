@@ -82,7 +82,8 @@ SntpTime::Moment SntpTime::ReadAnswer(std::span<const std::uint8_t> packet) {
     const int leap = packet[0] >> 6;
     const int mode = packet[0] & 7;
     const int stratum = packet[1];
-    if (mode != MODE_SERVER || leap == LEAP_UNSYNCHRONISED || stratum == 0 || stratum > LAST_STRATUM) return std::nullopt;
+    if (mode != MODE_SERVER || leap == LEAP_UNSYNCHRONISED || stratum == 0 || stratum > LAST_STRATUM)
+        return std::nullopt;
 
     std::int64_t seconds = BigEndian32(packet.subspan(TRANSMIT_STAMP_AT));
     const std::int64_t fraction = BigEndian32(packet.subspan(TRANSMIT_STAMP_AT + 4));
