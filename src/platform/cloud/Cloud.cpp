@@ -5,6 +5,7 @@
 #include "engine/core/Scheduler.h"
 #include "platform/cloud/JsonTree.h"
 #include "platform/cloud/embedded/EmbeddedCloud.h"
+#include "platform/cloud/hosted/HostedCloud.h"
 #include "platform/device/Device.h"
 #include "platform/settings/Settings.h"
 
@@ -57,6 +58,7 @@ Cloud::Cloud() {
 
 Cloud& Cloud::AddTo(Services& services) {
     const Settings& settings = Settings::Instance();
+    if (settings.IsCloudHosted()) return services.Add<HostedCloud>(settings);
     return services.Add<EmbeddedCloud>(settings.DatabaseAddress(), settings.DataDir);
 }
 

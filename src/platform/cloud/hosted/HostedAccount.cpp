@@ -1,0 +1,145 @@
+#include "platform/cloud/hosted/HostedAccount.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Strings.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/JsonTree.h"
+#include "platform/cloud/hosted/HttpClient.h"
+#include "platform/device/PercentEncode.h"
+
+using JsonTree::Dump;
+using JsonTree::Json;
+
+namespace {
+
+std::string Join(std::string_view address, const std::string& rest) {
+    if (address.ends_with('/')) address.remove_suffix(1);
+    return std::string(address) + rest;
+}
+
+void Require(const std::string& url, const std::string& setting) {
+    if (HttpClient::IsSafe(url)) return;
+    throw std::runtime_error(setting + ": a hosted cloud needs an https address (plain http on loopback only)");
+}
+
+}  // namespace
+
+CloudResult ToCloudResult(const HttpResponse& response) {
+    const Json body = JsonTree::Parse(response.Body);
+    if (response.Code == 200) {
+        return body.is_discarded() ? CloudResult::Unreachable("the answer is not JSON")
+                                   : CloudResult{.Json = Dump(body)};
+    }
+    const bool refused =
+        response.Code == 401 || ((response.Code == 400 || response.Code == 403) && body.contains("error"));
+    return refused ? CloudResult::Refused(response.Problem) : CloudResult::Unreachable(response.Problem);
+}
+
+HostedAccount::HostedAccount(SettingValues settings)
+    : _settings(std::move(settings)), _anonymousToken(_settings.DataDir / "refresh-token") {
+    Require(_settings.DatabaseUrl, "--database-url");
+    Require(_settings.IdentityUrl, "--identity-url");
+    Require(_settings.TokenUrl, "--token-url");
+}
+
+CloudResult HostedAccount::Execute(HttpClient& http, const CloudRequest& request) {
+    switch (request.Call) {
+        case eCloudCall::SignInAnonymously: return SignInAnonymously(http);
+        case eCloudCall::SignInWithCredential: return SignInWithIdp(http, request.Body, {});
+        case eCloudCall::SignInWithEmail:
+        case eCloudCall::SignInAsOperator: return SignInWithPassword(http, "signInWithPassword", request);
+        case eCloudCall::SignUpWithEmail: return SignInWithPassword(http, "signUp", request);
+        case eCloudCall::Link: return Link(http, request.Body);
+        default: return DeleteUser(http);
+    }
+}
+
+CloudResult HostedAccount::WithToken(HttpClient& http, const Call& call) {
+    const Tokens tokens = Current();
+    if (tokens.Id.empty()) return CloudResult::Refused("not signed in");
+    const CloudResult first = call(tokens.Id);
+    if (first.Status != eCloudStatus::Refused) return first;
+    const CloudResult renewal = Adopt(Renew(http, tokens.Refresh), tokens.Refresh);
+    return renewal.IsOk() ? call(Current().Id) : renewal;
+}
+
+std::string HostedAccount::UrlOf(const std::string& path, const std::string& idToken) const {
+    const std::string steps = Replace(PercentEncode(path), "%2F", "/");
+    return Join(_settings.DatabaseUrl, '/' + steps + ".json?auth=" + PercentEncode(idToken));
+}
+
+CloudResult HostedAccount::SignInAnonymously(HttpClient& http) {
+    const std::string known = _anonymousToken.Read();
+    CloudResult result = known.empty() ? CloudResult::Refused("no account yet") : Adopt(Renew(http, known));
+    if (result.Status == eCloudStatus::Refused) result = Adopt(Post(http, "signUp", R"({"returnSecureToken":true})"));
+    if (result.IsOk()) _anonymousToken.Write(Current().Refresh);
+    return result;
+}
+
+CloudResult HostedAccount::SignInWithIdp(HttpClient& http, const std::string& credential,
+                                         const std::string& linkToIdToken) {
+    Json body{
+        {"postBody", "id_token=" + PercentEncode(credential) + "&providerId=" + PercentEncode(_settings.IdProvider)},
+        {"requestUri", "http://localhost"},
+        {"returnSecureToken", true}};
+    if (!linkToIdToken.empty()) body["idToken"] = linkToIdToken;
+    return Adopt(Post(http, "signInWithIdp", Dump(body)));
+}
+
+CloudResult HostedAccount::SignInWithPassword(HttpClient& http, const char* action, const CloudRequest& request) {
+    const Json body{{"email", request.Target}, {"password", request.Body}, {"returnSecureToken", true}};
+    return Adopt(Post(http, action, Dump(body)));
+}
+
+CloudResult HostedAccount::Link(HttpClient& http, const std::string& credential) {
+    CloudResult result = WithToken(http, [&](const auto& idToken) { return SignInWithIdp(http, credential, idToken); });
+    if (result.IsOk()) _anonymousToken.Remove();
+    return result;
+}
+
+CloudResult HostedAccount::DeleteUser(HttpClient& http) {
+    const CloudResult result =
+        WithToken(http, [&](const auto& idToken) { return Post(http, "delete", Dump({{"idToken", idToken}})); });
+    if (!result.IsOk()) return result;
+    _anonymousToken.Remove();
+    const std::scoped_lock lock(_mutex);
+    _tokens = {};
+    return {};
+}
+
+CloudResult HostedAccount::Post(HttpClient& http, const char* action, const std::string& json) const {
+    const std::string call = fmt::format("/v1/accounts:{}?key={}", action, PercentEncode(_settings.ApiKey));
+    return ToCloudResult(http.Send({"POST", Join(_settings.IdentityUrl, call), json}));
+}
+
+CloudResult HostedAccount::Renew(HttpClient& http, const std::string& refreshToken) const {
+    return ToCloudResult(
+        http.Send({"POST", Join(_settings.TokenUrl, "/v1/token?key=" + PercentEncode(_settings.ApiKey)),
+                   "grant_type=refresh_token&refresh_token=" + PercentEncode(refreshToken),
+                   "Content-Type: application/x-www-form-urlencoded"}));
+}
+
+CloudResult HostedAccount::Adopt(const CloudResult& answer, const std::string& renewed) {
+    if (!answer.IsOk()) return answer;
+    const Json body = JsonTree::Parse(answer.Json);
+    if (body.contains("errorMessage")) return CloudResult::Refused("the sign-in was declined");
+
+    // Signing in and renewing spell the same things differently.
+    const auto either = [&](const char* one, const char* other) {
+        return JsonTree::TextOf(body, body.contains(one) ? one : other);
+    };
+    const Tokens tokens{either("idToken", "id_token"), either("refreshToken", "refresh_token")};
+    const std::string userID = either("localId", "user_id");
+    if (tokens.Id.empty() || tokens.Refresh.empty() || !Cloud::IsSegment(userID)) {
+        return CloudResult::Unreachable("the answer names no account");
+    }
+    const std::scoped_lock lock(_mutex);
+    if (renewed.empty() || renewed == _tokens.Refresh) _tokens = tokens;
+    return {.UserID = userID};
+}
+
+HostedAccount::Tokens HostedAccount::Current() const {
+    const std::scoped_lock lock(_mutex);
+    return _tokens;
+}
