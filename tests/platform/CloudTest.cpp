@@ -1,0 +1,219 @@
+#include "platform/cloud/Cloud.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include "platform/cloud/embedded/EmbeddedCloud.h"
+#include "platform/cloud/hosted/EventStream.h"
+#include "platform/cloud/hosted/HostedCloud.h"
+#include "platform/device/VirtualDevice.h"
+#include "support/CloudServer.h"
+#include "support/Eventually.h"
+
+namespace {
+
+using enum eCloudStatus;
+
+/// A signed-in player and an operator, each with a connection of their own. The parameter says whether it is hosted.
+class CloudTest : public testing::TestWithParam<bool> {
+protected:
+    CloudTest() {
+        _services.Add<VirtualDevice>(_folder.Path(), LocalTime{});
+        if (GetParam()) _server.emplace().PointAt(_settings);
+        _player = Connect();
+        _operator = Connect();
+        _id = Call(*_player, &Cloud::SignInWithCredential, "ann").UserID;
+        _home = "Users/" + _id;
+        Call(*_operator, &Cloud::SignInAsOperator, CloudServer::OPERATOR_EMAIL, CloudServer::OPERATOR_PASSWORD);
+    }
+
+    std::unique_ptr<Cloud> Connect() const {
+        if (GetParam()) return std::make_unique<HostedCloud>(_settings);
+        return std::make_unique<EmbeddedCloud>(_settings.DatabaseAddress(), _settings.DataDir);
+    }
+
+    static CloudResult Call(Cloud& cloud, auto method, auto... arguments) {
+        std::optional<CloudResult> result;
+        (cloud.*method)(arguments..., [&](const CloudResult& answer) { result = answer; });
+        EXPECT_FALSE(result) << "a result must wait for a later frame";
+        Eventually([&] { return result.has_value(); });
+        return result.value();
+    }
+
+    void Listen(const std::string& path) {
+        _player->Listen(path, [this](const CloudResult& now) { _heard.push_back(now.IsOk() ? now.Json : "error"); });
+    }
+
+    bool Hears(const std::string& json) {
+        return Eventually([&] { return !_heard.empty() && _heard.back() == json; });
+    }
+
+    TemporaryFolder _folder;
+    SettingValues _settings{.DataDir = _folder.Path()};
+    std::optional<CloudServer> _server;
+    Services _services;
+    std::unique_ptr<Cloud> _player;
+    std::unique_ptr<Cloud> _operator;
+    std::string _id;
+    std::string _home;
+    std::vector<std::string> _heard;
+};
+
+class HostedCloudTest : public CloudTest {};
+class EmbeddedCloudTest : public CloudTest {};
+
+TEST_P(CloudTest, SetsUpdatesAndRemovesInTheOrderAsked) {
+    std::vector<std::string> read;
+    const auto note = [&](const CloudResult& result) { read.push_back(result.IsOk() ? result.Json : "error"); };
+    _player->Get(_home, note);
+    _player->Set(_home, R"({"a":{"b":1,"c":2},"list":[5,6]})");
+    _player->Get("Users//", note);
+    _player->Update(_home, R"({"a/b":null,"a/d e":"é"})");
+    _player->Get(_home + "/a", note);
+    _player->Get(_home + "/list/1", note);
+    _player->Remove(_home + "/list");
+    _player->Update(_home, R"({"a/c":null,"a/d e":null})");
+    _player->Get(_home, note);
+    ASSERT_TRUE(Eventually([&] { return read.size() == 5; }));
+    EXPECT_EQ(read, (std::vector<std::string>{"null", "error", R"({"c":2,"d e":"é"})", "6", "null"}));
+}
+
+TEST_P(CloudTest, APlayerReachesOnlyWhatIsTheirs) {
+    const std::tuple<std::string, eCloudStatus, eCloudStatus> cases[] = {
+        {_home + "/Auth", Ok, Ok},
+        {"HighUser/first/" + _id, Ok, Ok},
+        {"Official/PostBox/mail", Ok, Refused},
+        {"Users", Refused, Refused},
+        {"Users/other/PostBox", Refused, Refused},
+        {_home + "x", Refused, Refused},
+        {_home + "/../other", Refused, Refused},
+        {"HighUser/first", Refused, Refused},
+        {"HighUser/first/other", Refused, Refused},
+    };
+    for (const auto& [path, read, write] : cases) {
+        EXPECT_EQ(Call(*_player, &Cloud::Get, path).Status, read) << path;
+        EXPECT_EQ(Call(*_player, &Cloud::Set, path, "1").Status, write) << path;
+    }
+    EXPECT_EQ(Call(*_player, &Cloud::Update, "Users", R"({")" + _id + R"(/Auth":2,"other":2})").Status, Refused);
+    EXPECT_EQ(Call(*_player, &Cloud::Get, _home + "/Auth").Json, "1");
+    EXPECT_EQ(Call(*Connect(), &Cloud::Get, "Official").Status, Refused);
+
+    EXPECT_TRUE(Call(*_operator, &Cloud::Remove, "Users").IsOk());
+    EXPECT_FALSE(Call(*_player, &Cloud::Get, _home).HasValue());
+    EXPECT_TRUE(Call(*_player, &Cloud::Get, "HighUser/first/" + _id).HasValue());
+}
+
+TEST_P(CloudTest, ListenersHearTheValueAndThenEachChange) {
+    Listen(_home + "/Mail");
+    ASSERT_TRUE(Hears("null"));
+    _operator->Set(_home + "/Other", "1");
+    _operator->Set(_home + "/Mail/a", "1");
+    ASSERT_TRUE(Hears(R"({"a":1})"));
+    _player->Update(_home, R"({"Mail/a":null,"Mail/b":2})");
+    ASSERT_TRUE(Hears(R"({"b":2})"));
+    EXPECT_EQ(_heard.size(), 3u);
+
+    _player->StopListening();
+    Call(*_player, &Cloud::Remove, _home);
+    Listen("Users/other");
+    ASSERT_TRUE(Hears("error"));
+    EXPECT_EQ(_heard.size(), 4u);
+}
+
+TEST_P(CloudTest, AnAnonymousAccountLastsUntilItIsLinkedOrDeleted) {
+    const std::string id = Call(*Connect(), &Cloud::SignInAnonymously).UserID;
+    const auto kept = _folder.Path() / (GetParam() ? "refresh-token" : "anonymous-id");
+    using enum std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(kept).permissions(), owner_read | owner_write);
+
+    const auto cloud = Connect();
+    EXPECT_EQ(Call(*cloud, &Cloud::SignInAnonymously).UserID, id);
+    EXPECT_EQ(Call(*cloud, &Cloud::Link, "ann").Status, Refused);
+    EXPECT_EQ(Call(*cloud, &Cloud::Link, "bob").UserID, id);
+    EXPECT_EQ(Call(*Connect(), &Cloud::SignInWithCredential, "bob").UserID, id);
+    EXPECT_NE(Call(*Connect(), &Cloud::SignInAnonymously).UserID, id);
+
+    EXPECT_TRUE(Call(*cloud, &Cloud::DeleteUser).IsOk());
+    EXPECT_EQ(Call(*cloud, &Cloud::Set, "Users/" + id, "1").Status, Refused);
+    EXPECT_NE(Call(*cloud, &Cloud::SignInWithCredential, "bob").UserID, id);
+}
+
+TEST_P(CloudTest, AnEmailAccountNeedsItsPasswordWhichIsNotKept) {
+    const std::string id = Call(*_player, &Cloud::SignUpWithEmail, "a@example.org", "open-sesame").UserID;
+    EXPECT_EQ(Call(*_player, &Cloud::SignUpWithEmail, "a@example.org", "another").Status, Refused);
+    EXPECT_EQ(Call(*_player, &Cloud::SignInWithEmail, "a@example.org", "wrong").Status, Refused);
+    EXPECT_EQ(Call(*Connect(), &Cloud::SignInWithEmail, "a@example.org", "open-sesame").UserID, id);
+    EXPECT_FALSE(id.empty());
+    for (const auto& file : std::filesystem::directory_iterator(_folder.Path())) {
+        EXPECT_EQ(ReadFile(file).find("open-sesame"), std::string::npos) << file;
+    }
+}
+
+TEST_P(CloudTest, AWriteMadeOnQuittingArrives) {
+    _player->Set(_home, "7");
+    _player.reset();
+    EXPECT_TRUE(Eventually([&] { return Call(*_operator, &Cloud::Get, _home).Json == "7"; }));
+}
+
+TEST_P(EmbeddedCloudTest, KeepsOnlyTheLatestEvents) {
+    for (int i = 1; i <= 1005; ++i) _player->LogEvent(std::to_string(i));
+    SQLite::Database database(_settings.DatabaseAddress());
+    EXPECT_EQ(database.execAndGet("SELECT count(*) FROM events").getInt(), 1000);
+    EXPECT_EQ(database.execAndGet("SELECT name FROM events ORDER BY id").getString(), "6");
+}
+
+TEST_P(HostedCloudTest, ASpoiltAnswerIsAFailureAndNeverAnEmptyNode) {
+    for (const char* fault : {"drop", "rubbish", "empty", "busy", "stray"}) {
+        _server->Cause(fault);
+        EXPECT_EQ(Call(*_player, &Cloud::Get, _home).Status, Unreachable) << fault;
+        _server->Cause(fault);
+        EXPECT_EQ(Call(*_player, &Cloud::Set, _home, "1").Status, Unreachable) << fault;
+        _server->Cause(fault);
+        EXPECT_EQ(Call(*_player, &Cloud::SignInWithCredential, "bob").Status, Unreachable) << fault;
+    }
+    EXPECT_EQ(_player->UserID(), _id);
+    EXPECT_TRUE(Call(*_player, &Cloud::Get, _home).IsOk());
+}
+
+TEST_P(HostedCloudTest, CallsAndListenersOutliveTokensAndConnections) {
+    Listen(_home);
+    ASSERT_TRUE(Hears("null"));
+    for (int value = 0; const char* fault : {"expire", "cut-streams", "expire"}) {
+        _server->Cause(fault);
+        EXPECT_TRUE(Call(*_player, &Cloud::Set, _home, std::to_string(++value)).IsOk()) << fault;
+        ASSERT_TRUE(Hears(std::to_string(value))) << fault;
+    }
+    EXPECT_EQ(_heard.size(), 4u);
+}
+
+TEST_P(HostedCloudTest, PlainHttpIsForLoopbackOnly) {
+    for (const char* address :
+         {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", ""}) {
+        _settings.TokenUrl = address;
+        EXPECT_THROW(Connect(), std::runtime_error) << address;
+    }
+}
+
+TEST(EventStreamTest, ReadsEventsHoweverTheyAreCutAndStopsAtRubbish) {
+    EventStream stream;
+    for (const char byte : std::string("event: put\r\ndata: {\"path\":\"/\",\"data\":{\"a\":[1,2]}}\r\n\r\n: hello\n\n"
+                                       "event: patch\ndata: {\"path\":\"/a\",\"data\":{\"0\":null,\"x/y\":3}}\n\n")) {
+        stream.Feed({&byte, 1});
+    }
+    EXPECT_EQ(stream.Value().dump(), R"({"a":{"1":2,"x":{"y":3}}})");
+    EXPECT_TRUE(stream.TakeChange());
+
+    stream.Feed("event: put\ndata: {\"path\":\n\n");
+    EXPECT_EQ(stream.State(), EventStream::eState::Garbled);
+    EXPECT_FALSE(stream.TakeChange());
+}
+
+std::string FormName(const testing::TestParamInfo<bool>& hosted) {
+    return hosted.param ? "Hosted" : "Embedded";
+}
+
+INSTANTIATE_TEST_SUITE_P(, CloudTest, testing::Bool(), FormName);
+INSTANTIATE_TEST_SUITE_P(, EmbeddedCloudTest, testing::Values(false), FormName);
+INSTANTIATE_TEST_SUITE_P(, HostedCloudTest, testing::Values(true), FormName);
+
+}  // namespace

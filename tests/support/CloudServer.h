@@ -1,0 +1,41 @@
+#pragma once
+
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Files.h"
+#include "platform/cloud/hosted/HttpClient.h"
+#include "platform/settings/Settings.h"
+#include "platform/store/TemporaryFolder.h"
+#include "support/ChildProcess.h"
+
+/// Runs cloud_server.py, the stand-in for a hosted cloud.
+class CloudServer {
+public:
+    static constexpr const char* OPERATOR_EMAIL = "operator@example.org";
+    static constexpr const char* OPERATOR_PASSWORD = "operator-secret";
+
+    CloudServer() {
+        std::string port;
+        for (int tries = 0; !(std::ifstream(_folder.Path() / "port") >> port); ++tries) {
+            if (tries == 3000) throw std::runtime_error("the test server did not start");
+            std::this_thread::sleep_for(std::chrono::milliseconds{10});
+        }
+        _address = "http://127.0.0.1:" + port;
+        std::ofstream(_folder.Path() / "id-token") << "a-player";
+    }
+
+    void PointAt(SettingValues& settings) const {
+        settings.DatabaseUrl = settings.IdentityUrl = settings.TokenUrl = _address;
+        settings.ApiKey = "test-key";
+        settings.IdTokenFile = _folder.Path() / "id-token";
+    }
+
+    /// "expire" and "cut-streams" act now; "drop", "rubbish", "empty", "busy" and "stray" spoil the next request.
+    void Cause(const std::string& fault) const { HttpClient({}).Send({.Url = _address + "/control/" + fault}); }
+
+private:
+    TemporaryFolder _folder;
+    ChildProcess _process{{"python3", SharePath("source/tests/support/cloud_server.py"), _folder.Path() / "port"}};
+    std::string _address;
+};
