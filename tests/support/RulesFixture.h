@@ -2,46 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Scheduler.h"
-#include "foundation/time/TimeMgr.h"
-#include "model/save/DataMgr.h"
-#include "model/save/RuleServices.h"
-#include "platform/device/VirtualDevice.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/PreferenceStore.h"
-#include "platform/store/TemporaryFolder.h"
+#include "support/RulesRun.h"
 
-/// A new town's records, loaded and ticking on a virtual clock, with no scene.
-class RulesFixture : public testing::Test {
-protected:
-    RulesFixture() { Start(DateTime(2026, 6, 1, 10)); }
-
-    static DataMgr& Data() { return DataMgr::Instance(); }
-    static void Wait(double seconds) { Scheduler::Instance().RunFrames(seconds, 15); }
-
-    /// Ends the run without saving, and starts again from what was flushed.
-    void Restart(double secondsAway = 0) { Start(TimeMgr::Now().AddSeconds(secondsAway)); }
-
-    void Start(DateTime now) {
-        _services.reset();
-        _services.emplace();
-        _services->Add<Settings>(SettingValues{.DataDir = _folder.Path()});
-        _device = &_services->Add<VirtualDevice>(_folder.Path(), now.ToLocalTime());
-        AddRuleServices(*_services);
-
-        TimeMgr& time = TimeMgr::Instance();
-        time.Init();
-        Wait(0.01);
-        time.CurrentTime = now;
-        Data().Init();
-        Data().LocalLoad();
-        Data().OnLoadCompleteEvent();
-        time.CalculateDailyResetTime();
-        time.CheckDailyResetOnStart();
-        time.StartTimeCorrection();
-    }
-
-    TemporaryFolder _folder;
-    std::optional<Services> _services;
-    VirtualDevice* _device{};
-};
+/// Gives each test a new town's records.
+class RulesFixture : public testing::Test, public RulesRun {};
