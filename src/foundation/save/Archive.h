@@ -63,7 +63,13 @@ public:
         value = ParseEnum<E>(name).value_or(value);
     }
 
-    /// A key that is written as null, and never read.
+    /// Written for whoever reads the text, and never loaded.
+    template <class T>
+    void Note(std::string_view key, T value) {
+        if (!IsLoading()) (*this)(key, value);
+    }
+
+    /// A key of the format that holds nothing.
     void Null(std::string_view key) {
         if (!IsLoading() && Enter(key)) _text += "null";
     }

@@ -71,12 +71,10 @@ protected:
     void TryUnlock(const std::vector<OpenCondition>& conditions);
 
 private:
-    static constexpr int TOUR_PLACE_CNT = 5;
-
     void Meet();
     void RollDailyGift();
     BigValue RollBuff(const BigValue& fee, bool bMayApply) const;
 
     /// Play never changes these, but saves hold them.
-    std::array<bool, TOUR_PLACE_CNT> _visitedPlace{};
+    std::array<bool, ToInt(eTourPlace::Max)> _visitedPlace{};
 };

@@ -56,4 +56,7 @@ public:
     void RegisterOpendBaseCustomer(eCustomer type, int level);
     void RegisterOpendGuest(eGuest type);
     void SetRewardWaiting(eCustomer type, bool bWaiting);
+
+private:
+    void Admit(eCustomer type);
 };

@@ -8,8 +8,6 @@ namespace SiteTable {
 
 inline constexpr int MAX_SITE_CNT = 5;
 
-/// The floor's rank among all floors, cheapest first; -1 for what is no site.
-int GetExpensiveFloorStoreOrder(int siteIdx, int fsIdx);
 BigValue GetConstructionCost(int siteIdx, int floorIdx);
 TimeSpan GetConstructionTime(int siteIdx, int floorIdx);
 FormulaPackage GetFormulaPack(int siteIdx, int floorIdx);
