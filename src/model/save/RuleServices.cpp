@@ -9,6 +9,7 @@
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
 #include "platform/cloud/GamesSignIn.h"
+#include "model/tables/InfoTableMgr.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceNetworkTime.h"
@@ -27,6 +28,7 @@ void AddRuleServices(Services& services) {
     services.Add<Terms>(settings.Language);
     services.Add<FBAnalytics>();
     services.Add<TimeMgr>();
+    services.Add<InfoTableMgr>();
     services.Add<DataMgr>();
     services.Add<AccountMgr>();
     services.Add<CloudSync>();
