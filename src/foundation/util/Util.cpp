@@ -1,5 +1,7 @@
 #include "foundation/util/Util.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -39,6 +41,11 @@ float RollPercent() {
 
 Vec2 GetRandomVector3(Vec2 one, Vec2 two) {
     return {Random::Range(one.x, two.x), Random::Range(one.y, two.y)};
+}
+
+std::string GetMailKey(DateTime sendTime) {
+    return fmt::format("{:02}{:02}{:02}_{:02}{:02}{:02}", sendTime.Year(), sendTime.Month(), sendTime.Day(),
+                       sendTime.Hour(), sendTime.Minute(), sendTime.Second());
 }
 
 bool GetVersionNeedUpdate(std::string_view cur, std::string_view store) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "foundation/time/DateTime.h"
 
 /// Small helpers that know nothing of the town.
 namespace Util {
@@ -17,6 +18,8 @@ float RollPercent();
 /// A point of the rectangle between two corners.
 Vec2 GetRandomVector3(Vec2 one, Vec2 two);
 
+/// Such as 20240305_090703.
+std::string GetMailKey(DateTime sendTime);
 /// Compares the major and minor numbers. A text that is no version asks for no update.
 bool GetVersionNeedUpdate(std::string_view cur, std::string_view store);
 
