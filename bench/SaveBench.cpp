@@ -15,7 +15,8 @@ namespace {
 void LocalSaveOfTheFullestTown(benchmark::State& state) {
     RulesRun run;
     const auto town = nlohmann::ordered_json::parse(ReadFile(SharePath("source/tests/towns/full.json")));
-    for (const auto& record : town.items()) PreferenceStore::Instance().SetString(record.key() + "Data", record.value().dump());
+    for (const auto& record : town.items())
+        PreferenceStore::Instance().SetString(record.key() + "Data", record.value().dump());
     PreferenceStore::Instance().Flush();
     run.Restart();
 

@@ -75,7 +75,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_
         4294967295, 9223372036854775807, 1e300, "", "None", "Max", "-1", "1e300", "01/01/0001 00:00:00",
         "12/31/9999 23:59:59", "9999999.23:59:59", "4_12/31/9999 23:59:59_3", [], {}, [[]], {"0": 1}])");
     Generator generator(seed);
-    const auto pick = [&](Json& from) { return &*std::next(from.begin(), generator.Range(0, static_cast<int>(from.size()))); };
+    const auto pick = [&](Json& from) {
+        return &*std::next(from.begin(), generator.Range(0, static_cast<int>(from.size())));
+    };
 
     Json document = Json::parse(data, data + size, [](int depth, auto, auto&) { return depth < 64; }, false);
     if (!document.is_structured() || generator.Range(0, 4) == 0) return LLVMFuzzerMutate(data, size, maxSize);

@@ -16,7 +16,8 @@ TEST_F(FacilitiesTest, EachKindHasItsOwnRecordAndKeepsItsOwnLevel) {
 }
 
 TEST_F(FacilitiesTest, StallCurvesMatchFiguresWorkedOutElsewhere) {
-    const std::tuple<int, double, double> cases[] = {{0, 1.515123965e+13, 1.083774227e+14}, {4, 5.754748333e+33, 2.766289857e+35}};
+    const std::tuple<int, double, double> cases[] = {{0, 1.515123965e+13, 1.083774227e+14},
+                                                     {4, 5.754748333e+33, 2.766289857e+35}};
     for (const auto& [idx, fee, cost] : cases) {
         StallData& stall = Facilities().GetStall(idx);
         stall.LevelUp(1);

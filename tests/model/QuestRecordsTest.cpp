@@ -37,7 +37,10 @@ TEST_F(QuestRecordsTest, DailyQuestsAndTheirBonusPayOnceADay) {
         Daily().CompleteQuest(key, {});
         Daily().CompleteQuest(key, {});
     }
-    EXPECT_EQ(_rewards, (Rewards{{eAsset::Cash, 70}, {eAsset::PureHonor, 20}, {eAsset::AutoToutTicket, 1}, {eAsset::CashRewardTicket_A, 1}}));
+    EXPECT_EQ(_rewards, (Rewards{{eAsset::Cash, 70},
+                                 {eAsset::PureHonor, 20},
+                                 {eAsset::AutoToutTicket, 1},
+                                 {eAsset::CashRewardTicket_A, 1}}));
     EXPECT_EQ(Achievement(eQuest::ClearDailyQuest).ProgressCount, 4);
 
     Restart();
@@ -63,7 +66,8 @@ TEST_F(QuestRecordsTest, AchievementsCarryTheirSurplusAndStopAtTheirCap) {
 
     AchievementItemData& sites = Achievement(eQuest::BuildSite);
     sites.UpdateValue(9);
-    while (sites.ReceiveReward()) {}
+    while (sites.ReceiveReward()) {
+    }
     EXPECT_EQ(sites.GotRewardCnt, 5);
 }
 
@@ -109,7 +113,8 @@ TEST_F(QuestRecordsTest, TheGuideEndsInAFinishedTown) {
 }
 
 TEST_F(QuestRecordsTest, SavedRequestsCountTheirOwnEventOnce) {
-    const std::string request = R"({"QuestType": "Group3Customer", "NeedCount": 100, "RewardType": "Cash", "Client": "Cat"})";
+    const std::string request =
+        R"({"QuestType": "Group3Customer", "NeedCount": 100, "RewardType": "Cash", "Client": "Cat"})";
     Board().LoadJsonData(R"({"Level": 1, "Items": [)" + request + ", {}, " + request + "]}");
     SaveAndRestart();
     Board().LevelUp(1);

@@ -31,7 +31,9 @@ protected:
 }  // namespace
 
 TEST_F(RewardRecordsTest, ABuffLastsFifteenMinutesOfPlayHoweverOftenItIsSet) {
-    const auto gain = [] { return (Facilities().Stalls[0].SellingFee / Facilities().Stalls[0].CalculatedFee).ToDouble(); };
+    const auto gain = [] {
+        return (Facilities().Stalls[0].SellingFee / Facilities().Stalls[0].CalculatedFee).ToDouble();
+    };
     Facilities().Stalls[0].LevelUp(1);
     Additional().AdsBuff.SetTime(eAdsBuff::StallFee);
     Additional().AdsBuff.SetTime(eAdsBuff::StallFee);

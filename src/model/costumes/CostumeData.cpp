@@ -28,7 +28,11 @@ const std::string& KeyOf(eCostumeType type, int idx) {
 }  // namespace
 
 CostumeData::CostumeData(eCostumeType type, int idx, CostumesData& parent)
-    : CostumeType(type), Idx(idx), CostumeKey(KeyOf(type, idx)), BuffInfo(InfoTableMgr::Instance().GetCostumeInfo(type, idx)), _parent(parent) {}
+    : CostumeType(type),
+      Idx(idx),
+      CostumeKey(KeyOf(type, idx)),
+      BuffInfo(InfoTableMgr::Instance().GetCostumeInfo(type, idx)),
+      _parent(parent) {}
 
 void CostumeData::Fields(Archive& a) {
     a.InRange("PieceCnt", TotalPieceCnt, 0, TotalNeedPieceCnt);
@@ -57,7 +61,8 @@ void CostumeData::AddPiece(unsigned cnt) {
     const unsigned kept = std::min(cnt, TotalNeedPieceCnt - TotalPieceCnt);
     TotalPieceCnt += kept;
     if (IsLevelUpAble()) _parent.RegisterNoticeList(*this);
-    if (cnt > kept) DataMgr::Instance().Wealth->OnRewardEarned.Raise(eAsset::Gem, (cnt - kept) * GEMS_PER_SPARE_PIECE, 1);
+    if (cnt > kept)
+        DataMgr::Instance().Wealth->OnRewardEarned.Raise(eAsset::Gem, (cnt - kept) * GEMS_PER_SPARE_PIECE, 1);
 }
 
 void CostumeData::LevelUp() {

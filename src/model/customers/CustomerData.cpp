@@ -34,7 +34,8 @@ const CustomerInfo NO_CUSTOMER;
 void Give(const DailyGift& gift, const CustomerData& giver) {
     DataMgr::Instance().Wealth->OnRewardEarned.Raise(gift.Asset, gift.Count, gift.FlyingIcons);
     const std::string what = StrUtil::GetIconText(gift.Icon) + (gift.Count > 1 ? std::to_string(gift.Count) : "");
-    giver.ParentData.OnMessage.Raise(Replace(StrUtil::ToI2("#@Bonus", what), "#", giver.Name()), GIFT_MESSAGE_SECONDS, 0);
+    giver.ParentData.OnMessage.Raise(Replace(StrUtil::ToI2("#@Bonus", what), "#", giver.Name()), GIFT_MESSAGE_SECONDS,
+                                     0);
 }
 
 }  // namespace
@@ -88,7 +89,8 @@ bool CustomerData::IsIntimacyStoryGettableReward(int idx) const {
 }
 
 bool CustomerData::GetAnyStoryGettableReward() const {
-    return std::ranges::any_of(std::views::iota(0, STORY_CNT), [this](int idx) { return IsIntimacyStoryGettableReward(idx); });
+    return std::ranges::any_of(std::views::iota(0, STORY_CNT),
+                               [this](int idx) { return IsIntimacyStoryGettableReward(idx); });
 }
 
 void CustomerData::GetStoryReward(int idx) {

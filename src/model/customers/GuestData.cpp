@@ -4,7 +4,8 @@
 #include "model/customers/CustomersData.h"
 #include "model/town/SavedLimits.h"
 
-GuestData::GuestData(const ::GuestInfo& info, CustomersData& parent) : CustomerData(EnumName(info.Type), parent), GuestInfo(info) {}
+GuestData::GuestData(const ::GuestInfo& info, CustomersData& parent)
+    : CustomerData(EnumName(info.Type), parent), GuestInfo(info) {}
 
 void GuestData::Fields(Archive& a) {
     CustomerData::Fields(a);

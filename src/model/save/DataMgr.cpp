@@ -4,18 +4,29 @@
 #include "engine/core/Log.h"
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/customers/CustomersData.h"
+#include "model/facilities/FacilitiesData.h"
+#include "model/mail/PostBoxData.h"
+#include "model/quests/AdditionalData.h"
 #include "model/save/AuthData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
 #include "platform/store/PreferenceStore.h"
 
 void DataMgr::Init() {
     Auth = std::make_shared<AuthData>();
+    Wealth = std::make_shared<WealthData>();
+    Additional = std::make_shared<AdditionalData>();
+    InGame = std::make_shared<InGameData>();
+    PostBox = std::make_shared<PostBoxData>();
 
+    TimeMgr::Instance().LastDailyResetTime = [this] { return Additional->LastDailyResetTime; };
     TimeMgr::Instance().OnDailyReset.AddOnce(this, &DataMgr::OnDailyReset);
     Application::Instance().OnQuit.AddOnce(this, &DataMgr::BothSave);
 }
 
 std::vector<StoredData*> DataMgr::Records() const {
-    return {Auth.get()};
+    return {Auth.get(), Wealth.get(), Additional.get(), InGame.get(), PostBox.get()};
 }
 
 void DataMgr::LoadTermFromLocalData() {
@@ -40,10 +51,28 @@ void DataMgr::LocalLoad() {
 
 void DataMgr::OnLoadCompleteEvent() {
     Auth->OnLoadCompleteEvent();
+    Additional->AddQuestWhenAfterInit();
+    PostBox->OnLoadCompleteEvent();
+    InGame->OnLoadCompleteEvent();
+    Additional->DailyQuest.CheckQuestOpenState();
+    Additional->AdsBuff.OnLoadCompleteEvent();
+    Additional->OfflineReward.OnLoadCompleteEvent();
+    Additional->DailyQuest.OnLoadCompleteEvent();
+    Additional->GuideQuest.OnLoadCompleteEvent();
+    Additional->Attendance.OnLoadCompleteEvent();
+    // Last, because its honor sums up the loaded town.
+    Wealth->OnLoadCompleteEvent();
 }
 
 void DataMgr::OnDailyReset() {
     Log::Debug("Daily Reset");
+    Additional->UpdateLastDailyResetTime();
+    Additional->DailyQuest.OnDailyReset();
+    InGame->Facility->SpecialQuestBoard.OnDailyReset();
+    InGame->Facility->PrepIngredientsGame.OnDailyReset();
+    Additional->Attendance.OnTodayReset();
+    Additional->OnTodayReset();
+    InGame->Customers->OnDailyReset();
     BothSave();
 }
 

@@ -7,9 +7,10 @@
 #include "model/account/CloudMail.h"
 #include "model/account/CloudSync.h"
 #include "model/account/FirebaseTriggerMgr.h"
+#include "model/quests/GameEvents.h"
 #include "model/save/DataMgr.h"
-#include "platform/cloud/GamesSignIn.h"
 #include "model/tables/InfoTableMgr.h"
+#include "platform/cloud/GamesSignIn.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/DeviceNetworkTime.h"
@@ -29,6 +30,7 @@ void AddRuleServices(Services& services) {
     services.Add<FBAnalytics>();
     services.Add<TimeMgr>();
     services.Add<InfoTableMgr>();
+    services.Add<GameEvents>();
     services.Add<DataMgr>();
     services.Add<AccountMgr>();
     services.Add<CloudSync>();

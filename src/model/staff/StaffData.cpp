@@ -83,7 +83,8 @@ float StaffData::GetBurningTime(int addLv) const {
 }
 
 float StaffData::GetRestTime(int addLv) const {
-    return IsStaffA() ? STAFF_A_REST : STAFF_B_REST - STAFF_B_REST_SAVED_PER_LEVEL * static_cast<float>(LevelAfter(addLv));
+    return IsStaffA() ? STAFF_A_REST
+                      : STAFF_B_REST - STAFF_B_REST_SAVED_PER_LEVEL * static_cast<float>(LevelAfter(addLv));
 }
 
 bool StaffData::IsAnyStoryGettableReward() const {

@@ -4,7 +4,8 @@
 #include "model/sites/SiteData.h"
 
 StaffsData::StaffsData(std::deque<SiteData>& sites) {
-    for (const eStaffType type : EnumValues<eStaffType>()) Staffs.emplace_back(type, sites[ToInt(type) / SiteData::STAFF_CNT]);
+    for (const eStaffType type : EnumValues<eStaffType>())
+        Staffs.emplace_back(type, sites[ToInt(type) / SiteData::STAFF_CNT]);
 }
 
 void StaffsData::Fields(Archive& a) {

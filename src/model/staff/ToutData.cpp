@@ -37,7 +37,8 @@ void ToutData::SubtractEnergy() {
 }
 
 void ToutData::RechargeEnergy(int addCnt) {
-    RemainingEnergy = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{RemainingEnergy} + addCnt, 0, MAX_SAVED_COUNT));
+    RemainingEnergy =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{RemainingEnergy} + addCnt, 0, MAX_SAVED_COUNT));
     LastChargeTime = TimeMgr::Now();
     SaveTown();
 }

@@ -30,7 +30,10 @@ BigValue Raised(const BigValue& fee, double percent) {
 }  // namespace
 
 FloorStoreData::FloorStoreData(SiteData& site, int floorIdx)
-    : ParentSite(site), SiteIdx(site.SiteIdx), FloorIdx(floorIdx), _formulaPack(SiteTable::GetFormulaPack(SiteIdx, FloorIdx)) {}
+    : ParentSite(site),
+      SiteIdx(site.SiteIdx),
+      FloorIdx(floorIdx),
+      _formulaPack(SiteTable::GetFormulaPack(SiteIdx, FloorIdx)) {}
 
 void FloorStoreData::Fields(Archive& a) {
     a.ByName("StoreType", StoreType);
@@ -41,7 +44,8 @@ void FloorStoreData::Fields(Archive& a) {
 std::vector<OpenCondition> FloorStoreData::GetOpenCondition() const {
     std::vector<OpenCondition> conditions;
     if (SiteIdx > 0) conditions.push_back({eCondition::TownExpansionStep, std::to_string(SiteIdx)});
-    if (SiteIdx == SITE_UP_THE_STAIRS && FloorIdx == 0) conditions.push_back(OpenCondition::FacilityBuilt(eFacility::Stairs1));
+    if (SiteIdx == SITE_UP_THE_STAIRS && FloorIdx == 0)
+        conditions.push_back(OpenCondition::FacilityBuilt(eFacility::Stairs1));
     if (FloorIdx > 0) {
         conditions.push_back(OpenCondition::FloorsBuilt(SiteIdx, FloorIdx));
     } else if (SiteIdx > 0) {

@@ -28,7 +28,10 @@ unsigned FirstLevel(const StoreInfo& info) {
 }  // namespace
 
 StoreTypeData::StoreTypeData(const StoreInfo& info, StoreTypesData& parent)
-    : Info(info), Parent(parent), PurchaseCostHonor(HONOR_TO_OPEN[ToInt(info.StoreType)]), UpgradeLevel(FirstLevel(info)) {}
+    : Info(info),
+      Parent(parent),
+      PurchaseCostHonor(HONOR_TO_OPEN[ToInt(info.StoreType)]),
+      UpgradeLevel(FirstLevel(info)) {}
 
 void StoreTypeData::Fields(Archive& a) {
     a.InRange("UpgradeLevel", UpgradeLevel, FirstLevel(Info), MAX_SAVED_LEVEL);
@@ -40,7 +43,8 @@ std::string StoreTypeData::Name() const {
 }
 
 bool StoreTypeData::IsPurchaseAble() const {
-    return Util::IsConditionComplete(Info.OpenConditions) && DataMgr::Instance().Wealth->IsEnoughHonor(PurchaseCostHonor);
+    return Util::IsConditionComplete(Info.OpenConditions) &&
+           DataMgr::Instance().Wealth->IsEnoughHonor(PurchaseCostHonor);
 }
 
 std::uint64_t StoreTypeData::GetHonor() const {
@@ -49,7 +53,8 @@ std::uint64_t StoreTypeData::GetHonor() const {
 
 BigValue StoreTypeData::GetUpgradeCost(int addLv) const {
     const double level = static_cast<double>(UpgradeLevel) + addLv;
-    return BigValue(level * COST_PER_LEVEL) + std::pow(level, COST_POWER) * COST_SCALE * std::pow(level + 1, COST_STEEPENING);
+    return BigValue(level * COST_PER_LEVEL) +
+           std::pow(level, COST_POWER) * COST_SCALE * std::pow(level + 1, COST_STEEPENING);
 }
 
 BigValue StoreTypeData::GetSumUpgradeCost(int addLv) const {

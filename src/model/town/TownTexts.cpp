@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "model/customers/CustomerBonus.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/quests/GuideQuestData.h"
@@ -102,7 +101,8 @@ std::string GetAssetNameAndCntStr(eAsset type, const BigValue& cnt) {
 
 std::string GetConditionStr(const OpenCondition& condition) {
     if (const auto site = condition.SiteIdx()) {
-        return ToI2("Construction") + " -> " + Fill("Condition_#Site@BuiltNum", SiteTable::GetSiteName(*site), condition.Value);
+        return ToI2("Construction") + " -> " +
+               Fill("Condition_#Site@BuiltNum", SiteTable::GetSiteName(*site), condition.Value);
     }
     if (const auto facility = condition.Facility()) {
         return ToI2("Facility") + " -> " + ToI2("@Condition_FacilityBuilt", NameOf(*facility));
@@ -128,7 +128,8 @@ std::string GetQuestDescription(eQuest type, std::int64_t needCount) {
     }
     switch (type) {
         case eQuest::AutoTout: return Fill("@Quest_TooMuchTout", NameOf(eFacility::AutoTout), count);
-        case eQuest::PlayPrepIngredients: return Fill("@Quest_PlayPrepIngredients", NameOf(eFacility::PrepIngredients), count);
+        case eQuest::PlayPrepIngredients:
+            return Fill("@Quest_PlayPrepIngredients", NameOf(eFacility::PrepIngredients), count);
         case eQuest::Attendance: return GetConditionStr({eCondition::AttendanceCnt, count});
         case eQuest::PlaySnakesLadders: return GetConditionStr({eCondition::SnakesLadderPlayCnt, count});
         case eQuest::WinCardGameA: return GetConditionStr({eCondition::CardGameAWinCnt, count});
@@ -144,7 +145,8 @@ std::string GetQuestDescription(eQuest type, std::int64_t needCount) {
 }
 
 std::string GetGuideQuestStr(eGuideQuestList step) {
-    if (step == eGuideQuestList::KillFlyingCash) return GetQuestDescription(eQuest::KillFlyingCash, GuideQuestData::NEED_COUNT);
+    if (step == eGuideQuestList::KillFlyingCash)
+        return GetQuestDescription(eQuest::KillFlyingCash, GuideQuestData::NEED_COUNT);
     const GuideTarget target = GuideTarget::Of(step);
     if (target.IsFloor()) return GetConditionStr(OpenCondition::FloorsBuilt(target.SiteIdx, target.FloorIdx + 1));
     return GetConditionStr(OpenCondition::FacilityBuilt(target.Facility));
@@ -164,7 +166,8 @@ std::string GetCustomerBuffDescription(eCustomer type, double probability, doubl
     const CustomerBonus bonus = CustomerBonus::Of(type);
     if (bonus.Term.empty()) return "x";
     const std::string text = ToI2(bonus.Term, GetColorStr(CHANCE_COLOR, fmt::to_string(probability)));
-    return Replace(Replace(text, "$", GetStoreGroupName(bonus.Group)), "##", GetColorStr(VALUE_COLOR, fmt::to_string(value)));
+    return Replace(Replace(text, "$", GetStoreGroupName(bonus.Group)), "##",
+                   GetColorStr(VALUE_COLOR, fmt::to_string(value)));
 }
 
 }  // namespace StrUtil

@@ -28,7 +28,8 @@ std::vector<RewardItemInfo> Draw(std::vector<Band> bands, int resultCnt, bool ov
     std::vector<RewardItemInfo> rewards;
     for (int i = 0; i < resultCnt; ++i) {
         const float roll = Util::RollPercent();
-        const auto band = std::ranges::find_if(bands, [roll](const Band& b) { return roll <= b.Bound && !b.Kinds.empty(); });
+        const auto band =
+            std::ranges::find_if(bands, [roll](const Band& b) { return roll <= b.Bound && !b.Kinds.empty(); });
         if (band == bands.end()) {
             Log::Debug("Lower 100 : {}", roll);
             continue;
