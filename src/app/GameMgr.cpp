@@ -11,6 +11,7 @@
 #include "model/save/DataMgr.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "town/root/TycoonMgr.h"
 
 void GameMgr::LoadSceneInit() {
     FrameRate::SetFrame(FrameRate::Stored());
@@ -46,6 +47,7 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     // All in the frame of the switch, so that the town is never updated or seen before its records are loaded.
     ParticleMgr::Instance().Init();
     DataMgr::Instance().LocalLoad();
+    TycoonMgr::Instance().Init();
 
     CloudSync::Instance().Reconcile([this] { OnLoadCompleteEvent(); });
 }
@@ -56,5 +58,6 @@ void GameMgr::OnLoadCompleteEvent() {
     time.CalculateDailyResetTime();
     time.CheckDailyResetOnStart();
     time.StartTimeCorrection();
+    TycoonMgr::Instance().OnLoadCompleteEvent();
     IsInitFinish = true;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
-#include "foundation/numbers/BigValue.h"
+#include "foundation/amounts/BigValue.h"
 
 class Figure;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/objects/ObjectPool.h"
+#include "town/widgets/WidgetPool.h"
 
 class BigValue;
 class Text;
@@ -21,12 +21,7 @@ private:
 };
 
 /// Shows the amounts that the player collects in the town.
-class UIGetCashTextPool final : public Component {
+class UIGetCashTextPool final : public WidgetPool<UIGetCashText> {
 public:
     void ShowText(eAsset assetType, Vec2 pos, const BigValue& value);
-
-private:
-    void Bind(Binder& bind) override;
-
-    ObjectPool<UIGetCashText> _pool;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/objects/ObjectPool.h"
+#include "town/widgets/WidgetPool.h"
 
 class Text;
 
@@ -22,12 +22,7 @@ private:
 };
 
 /// Shows texts that follow things in the town.
-class UITextPool final : public Component {
+class UITextPool final : public WidgetPool<UITextObj> {
 public:
     void ShowText(Node& target, std::string text);
-
-private:
-    void Bind(Binder& bind) override;
-
-    ObjectPool<UITextObj> _pool;
 };

@@ -1,0 +1,5 @@
+#include "town/facilities/BonusCashBar.h"
+
+REGISTER_COMPONENT(BonusCashBar);
+
+void BonusCashBar::FinishShowCreateEffectEvent() {}
