@@ -7,7 +7,9 @@
 #include "foundation/time/FrameRate.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/account/AccountMgr.h"
+#include "model/account/CloudMail.h"
 #include "model/account/CloudSync.h"
+#include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/particles/ParticleMgr.h"
@@ -28,6 +30,7 @@ void GameMgr::OnSignedIn() {
     DataMgr& data = DataMgr::Instance();
     data.Init();
     data.LoadTermFromLocalData();
+    CloudMail::Instance().Init();
     CloudSync::Instance().Init();
     CloudSync::Instance().CompareCloudData([] { LoadScene::Instance().CheckUpdate(); });
 }
@@ -48,6 +51,7 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     ParticleMgr::Instance().Init();
     DataMgr::Instance().LocalLoad();
     TycoonMgr::Instance().Init();
+    FirebaseTriggerMgr::Instance().Init();
 
     CloudSync::Instance().Reconcile([this] { OnLoadCompleteEvent(); });
 }
