@@ -12,7 +12,7 @@ namespace {
 
 // In art units: the room that a portrait gives a figure, how far above its floor that stands, and the furthest that
 // anything reaches.
-constexpr float PORTRAIT_HEIGHT = 120;
+constexpr float PORTRAIT_HEIGHT = 132;
 constexpr float PORTRAIT_FLOOR = 6;
 constexpr float REACH = 180;
 
