@@ -12,7 +12,9 @@
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/light/LightMgr.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/sound/SoundMgr.h"
 #include "town/root/TycoonMgr.h"
 
 void GameMgr::LoadSceneInit() {
@@ -51,6 +53,8 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     ParticleMgr::Instance().Init();
     DataMgr::Instance().LocalLoad();
     TycoonMgr::Instance().Init();
+    SoundMgr::Instance().Init();
+    LightMgr::Instance().Init();
     FirebaseTriggerMgr::Instance().Init();
 
     CloudSync::Instance().Reconcile([this] { OnLoadCompleteEvent(); });

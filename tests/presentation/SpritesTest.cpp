@@ -72,7 +72,8 @@ TEST_F(SpritesTest, EveryCharacterHasAFigureWhosePiecesAreDrawn) {
     const FigureLibrary& library = FigureLibrary::Instance();
     for (const std::string& name : Names<eCustomer, eGuest, eStaffType>()) EXPECT_TRUE(library.FindModel(name)) << name;
     for (const auto& [name, model] : library.Models()) {
-        for (const Bone& bone : model.Bones) EXPECT_TRUE(bone.Sprite.empty() || Sprite::Find(bone.Sprite)) << bone.Sprite;
+        for (const Bone& bone : model.Bones)
+            EXPECT_TRUE(bone.Sprite.empty() || Sprite::Find(bone.Sprite)) << bone.Sprite;
     }
 }
 
