@@ -25,6 +25,16 @@ void Store(const Json& document, const std::string& input) {
     PreferenceStore::Instance().Flush();
 }
 
+/// New records over the same services, because reading the tables and the terms is most of a restart.
+void Reload() {
+    TimeMgr::Instance().CurrentTime = DateTime(2026, 6, 1, 13);
+    DataMgr& data = DataMgr::Instance();
+    data.Init();
+    data.LocalLoad();
+    data.OnLoadCompleteEvent();
+    TimeMgr::Instance().CheckDailyResetOnStart();
+}
+
 void DeliverMail(const Json& document, const std::string& input) {
     PostBoxData::Children children{{"O_raw", input}};
     if (document.contains("Mail")) {
@@ -53,13 +63,13 @@ void ClaimEverything() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static RulesRun run;
+    static const RulesRun run;
     Log::Logger().set_level(spdlog::level::off);
     const std::string input(data, data + size);
     const Json document = Json::parse(input, [](int depth, auto, auto&) { return depth < 64; }, false);
 
     Store(document, input);
-    run.Start(DateTime(2026, 6, 1, 13));
+    Reload();
     DeliverMail(document, input);
     RulesRun::Wait(1.1);
     ClaimEverything();
