@@ -26,7 +26,8 @@ void SiteParent::OnLoadCompleteEvent() {
         site->OnLoadCompleteEvent();
         CheckBuildSite(idx++);
     }
-    if (GetSite(0)._floorStores[0]->Data->IsStoreNotNone()) CustomerController::Instance().PlayCustomerSpawnProcess();
+    if (GetSite(0)._floorStores[0]->Data->IsStoreNotNone() && CustomerController::Find())
+        CustomerController::Instance().PlayCustomerSpawnProcess();
 }
 
 void SiteParent::CheckBuildSite(int siteIdx) {
