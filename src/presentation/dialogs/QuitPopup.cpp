@@ -1,0 +1,34 @@
+#include "engine/core/Application.h"
+#include "engine/scene/Binder.h"
+#include "model/save/DataMgr.h"
+#include "presentation/popups/Popup.h"
+#include "presentation/popups/UIPopups.h"
+
+namespace {
+
+constexpr float GOODBYE_SECONDS = 1;
+
+void Quit() {
+    Application::Instance().Quit();
+}
+
+}  // namespace
+
+/// Asks before leaving, and saves on the way out.
+class QuitPopup final : public Popup {
+    void Bind(Binder& bind) override {
+        Popup::Bind(bind);
+        BIND_HANDLER(OnClickQuit);
+    }
+
+    void OnClickQuit() {
+        DataMgr::Instance().LocalSave();
+        After(GOODBYE_SECONDS, Quit);
+    }
+};
+
+REGISTER_COMPONENT(QuitPopup);
+
+void UIPopups::ShowQuitPopup() {
+    Show<QuitPopup>();
+}

@@ -1,0 +1,37 @@
+#include "presentation/hud/UIWealth.h"
+
+#include "engine/scene/Binder.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
+#include "model/save/DataMgr.h"
+#include "model/wealth/Asset.h"
+
+REGISTER_COMPONENT(UIWealth);
+
+namespace {
+
+constexpr float PULSE_SCALE = 1.2f;
+constexpr float SWELL_SECONDS = 0.06f;
+constexpr float SETTLE_SECONDS = 0.05f;
+
+}  // namespace
+
+void UIWealth::Bind(Binder& bind) {
+    BIND(rt_coin, rt_gem, rt_leaf, txt_cash, txt_gem, txt_leaf);
+}
+
+void UIWealth::Init() {
+}
+
+Node& UIWealth::Icon(eAsset wealthType) const {
+    return *(wealthType == eAsset::Cash ? rt_coin : wealthType == eAsset::Leaf ? rt_leaf : rt_gem);
+}
+
+void UIWealth::PlayWealthExpandEffect(eAsset wealthType) const {
+    Node& icon = Icon(wealthType);
+    Tween::Kill(icon);
+    Tween::Sequence(icon)
+        .Append(Tween::Scale(icon, PULSE_SCALE, SWELL_SECONDS))
+        .Append(Tween::Scale(icon, 1, SETTLE_SECONDS));
+}

@@ -1,0 +1,45 @@
+#include "presentation/messages/UIMessages.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/Binder.h"
+#include "foundation/text/StrUtil.h"
+#include "presentation/messages/DefaultMessage.h"
+#include "presentation/messages/LevelUpMessage.h"
+#include "presentation/popups/UIPopups.h"
+
+REGISTER_COMPONENT(UIMessages);
+
+namespace {
+
+constexpr std::string_view NAME_COLOR = "#EAB03D";
+constexpr std::string_view LEVEL_COLOR = "#43F3F8";
+
+}  // namespace
+
+void UIMessages::Bind(Binder& bind) {
+    BIND(_defaultMessasge, _levelUpMessage);
+}
+
+void UIMessages::OnLoadCompleteEvent() {
+}
+
+void UIMessages::ShowDefaultMessage(std::string str, float duration, float delay) {
+    UIMessages& layer = Instance();
+    layer.After(delay, [&layer, str = std::move(str), duration] { layer._defaultMessasge->SetMessage(str, duration); });
+}
+
+bool UIMessages::IsShowingDefaultMessage() {
+    return Instance()._defaultMessasge->IsActive();
+}
+
+void UIMessages::ShowLevelUp(const std::string& name, int level, int addLv, float duration) {
+    const std::string cheer = addLv == 1 ? " LEVEL UP!" : fmt::format(" LEVEL {} UP!", addLv);
+    _levelUpMessage->SetMessage(fmt::format("{}{}\n{} → {}", StrUtil::GetColorStr(NAME_COLOR, name), cheer, level - addLv,
+                                            StrUtil::GetColorStr(LEVEL_COLOR, std::to_string(level))),
+                                duration);
+}
+
+bool Util::IsBackgroundShowable() {
+    return UIPopups::Instance().IsShowablePopup() && !UIMessages::IsShowingDefaultMessage();
+}
