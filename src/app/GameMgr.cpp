@@ -11,8 +11,12 @@
 #include "model/account/CloudSync.h"
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
+#include "presentation/ads/AdsMgr.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/hud/UIMain.h"
+#include "presentation/hud/UIMgr.h"
 #include "presentation/light/LightMgr.h"
+#include "presentation/notices/NoticeMgr.h"
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/root/TycoonMgr.h"
@@ -53,6 +57,9 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     ParticleMgr::Instance().Init();
     DataMgr::Instance().LocalLoad();
     TycoonMgr::Instance().Init();
+    UIMgr::Instance().Init();
+    AdsMgr::Instance().Init();
+    NoticeMgr::Instance().Init();
     SoundMgr::Instance().Init();
     LightMgr::Instance().Init();
     FirebaseTriggerMgr::Instance().Init();
@@ -66,6 +73,8 @@ void GameMgr::OnLoadCompleteEvent() {
     time.CalculateDailyResetTime();
     time.CheckDailyResetOnStart();
     time.StartTimeCorrection();
+    UIMgr::Instance().OnLoadCompleteEvent();
     TycoonMgr::Instance().OnLoadCompleteEvent();
+    UIMain::Instance().SetScreenBlind(false);
     IsInitFinish = true;
 }

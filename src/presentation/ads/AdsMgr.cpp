@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/text/StrUtil.h"
+#include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "platform/ads/AdNetwork.h"
 #include "presentation/messages/UIMessages.h"
@@ -34,6 +35,10 @@ bool AdsMgr::IsLoadingComplete() const {
     return AdNetwork::Instance().IsReady();
 }
 
+BigValue AdsMgr::CalculateCashToAdsBuff(const BigValue& cash) {
+    return cash * (1 + DataMgr::Instance().Additional->TownAbility.GetEffect(eTownAbility::IncAdsReward, 0) * 0.01);
+}
+
 void AdsMgr::LoadRewardedAd() {
     AdNetwork::Instance().Load();
 }
@@ -61,7 +66,8 @@ void AdsMgr::OnRewardedAdLoadFailedEvent() {
     Log::Debug("Ads Loaded Fail : {}", _loadFailedCnt);
     const bool quick = _loadFailedCnt < QUICK_RETRIES;
     if (quick) ++_loadFailedCnt;
-    _retry = After(quick ? Random::Range(QUICK_RETRY_LEAST, QUICK_RETRY_MOST) : SLOW_RETRY, [this] { LoadRewardedAd(); });
+    _retry =
+        After(quick ? Random::Range(QUICK_RETRY_LEAST, QUICK_RETRY_MOST) : SLOW_RETRY, [this] { LoadRewardedAd(); });
 }
 
 void AdsMgr::OnRewardedAdReceivedRewardEvent() {

@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "foundation/amounts/BigValue.h"
 #include "foundation/objects/Singleton.h"
-#include "presentation/ads/AdsList.h"
+#include "model/ads/AdsList.h"
 
 /// Keeps one rewarded ad loaded, and runs an offer's reward once its ad has been watched.
 class AdsMgr final : public Singleton<AdsMgr> {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/scene/Component.h"
-#include "presentation/ads/AdsList.h"
+#include "model/ads/AdsList.h"
 
 class Button;
 class Image;

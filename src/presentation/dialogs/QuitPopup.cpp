@@ -1,6 +1,10 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Binder.h"
+#include "foundation/text/StrUtil.h"
+#include "model/account/AccountMgr.h"
 #include "model/save/DataMgr.h"
+#include "platform/device/Device.h"
+#include "presentation/messages/UIMessages.h"
 #include "presentation/popups/Popup.h"
 #include "presentation/popups/UIPopups.h"
 
@@ -23,7 +27,12 @@ class QuitPopup final : public Popup {
 
     void OnClickQuit() {
         DataMgr::Instance().LocalSave();
-        After(GOODBYE_SECONDS, Quit);
+        if (Device::Instance().IsNetworkReachable() && AccountMgr::Instance().HasCloudSaves()) {
+            DataMgr::Instance().FirebaseSave(Quit,
+                                             [] { UIMessages::ShowDefaultMessage(StrUtil::ToI2("QuitSaveFailed")); });
+        } else {
+            After(GOODBYE_SECONDS, Quit);
+        }
     }
 };
 

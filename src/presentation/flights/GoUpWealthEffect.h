@@ -19,6 +19,7 @@ public:
     /// The tout button listens.
     Event<> OnToutEnergyLanded;
 
+    void Init();
     void SetEffectActive(bool on) { IsEffectOn = on; }
     void ShowEffectToCash(int cnt, Vec2 startPos, const BigValue& totalReward);
     void ShowEffectToLeaf(int cnt, Vec2 startPos, const BigValue& totalReward);
@@ -43,7 +44,6 @@ private:
     using FlightRef = std::list<Flight>::iterator;
 
     void Bind(Binder& bind) override;
-    void OnCreate() override;
     void Give(eAsset kind, int cnt, Vec2 startPos, const BigValue& total, Action finish = {});
     Routine Launch(FlightRef flight, Vec2 startPos);
     void Land(FlightRef flight);

@@ -1,17 +1,17 @@
 #include "presentation/hud/UIMain.h"
 
 #include "engine/scene/Binder.h"
+#include "model/save/DataMgr.h"
+#include "model/town/InGameData.h"
 #include "presentation/hud/HudWidget.h"
 #include "presentation/hud/ScreenBlind.h"
 #include "presentation/hud/UIWealth.h"
-#include "presentation/popups/UIPopups.h"
 
 REGISTER_COMPONENT(UIMain);
 
 void UIMain::Bind(Binder& bind) {
     BIND(_townRank, _topBtns, _bottomBtns);
     BIND(_btnTout, _btnBuildingList, _btnShowAdsBuffPopup, _btnStoreUpgrade, _btnAutoTout);
-    BIND_HANDLER(OnClickBuildingList);
     for (const Node* node : GetNode().Subtree()) {
         if (auto* widget = node->Get<HudWidget>()) _widgets.push_back(widget);
     }
@@ -24,6 +24,7 @@ void UIMain::Init() {
 
 void UIMain::OnLoadCompleteEvent() {
     for (HudWidget* widget : _widgets) widget->OnLoadCompleteEvent();
+    _btnAutoTout->SetActive(DataMgr::Instance().InGame->IsTutorialClear());
 }
 
 void UIMain::SetBarsActive(bool active) {
@@ -38,6 +39,7 @@ bool UIMain::HideMainBtn() {
 
 void UIMain::RestoreMainBtn() {
     ShowMainBtn();
+    if (!DataMgr::Instance().InGame->IsTutorialClear()) OnTutorialHideUI();
 }
 
 void UIMain::HideMainUI() {
@@ -57,11 +59,9 @@ void UIMain::SetScreenBlind(bool on) {
 void UIMain::OnTutorialHideUI() {
     _topBtns->SetActive(false);
     _btnStoreUpgrade->SetActive(false);
+    if (!DataMgr::Instance().InGame->IsTutorialClear()) _btnShowAdsBuffPopup->SetActive(false);
 }
 
 void UIMain::OnTutorialShowUI() {
     for (Node* part : {_topBtns, _btnShowAdsBuffPopup, _btnStoreUpgrade, _btnAutoTout}) part->SetActive(true);
-}
-
-void UIMain::OnClickBuildingList() {
 }

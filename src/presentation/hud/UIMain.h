@@ -33,7 +33,6 @@ public:
 private:
     void Bind(Binder& bind) override;
     void SetBarsActive(bool active);
-    void OnClickBuildingList();
 
     Node* _topBtns{};
     Node* _bottomBtns{};

@@ -1,8 +1,10 @@
 #include "presentation/hud/UIMgr.h"
 
 #include "engine/scene/Node.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/hud/ScreenBlind.h"
 #include "presentation/hud/UIMain.h"
+#include "presentation/messages/TipMessage.h"
 #include "presentation/messages/UIMessages.h"
 #include "presentation/popups/UIPopups.h"
 
@@ -27,9 +29,11 @@ REGISTER_COMPONENT(SecretGroup);
 void UIMgr::Init() {
     UIMain::Instance().Init();
     UIPopups::Instance().Init();
+    GoUpWealthEffect::Instance().Init();
+    UIMessages::Instance().Init();
 }
 
 void UIMgr::OnLoadCompleteEvent() {
-    UIMessages::Instance().OnLoadCompleteEvent();
+    TipMessage::Instance().OnLoadCompleteEvent();
     UIMain::Instance().OnLoadCompleteEvent();
 }

@@ -6,6 +6,7 @@
 #include "foundation/text/StrUtil.h"
 #include "model/save/DataMgr.h"
 #include "model/wealth/Asset.h"
+#include "model/wealth/WealthData.h"
 
 REGISTER_COMPONENT(UIWealth);
 
@@ -22,6 +23,18 @@ void UIWealth::Bind(Binder& bind) {
 }
 
 void UIWealth::Init() {
+    WealthData& wallet = *DataMgr::Instance().Wealth;
+    for (Event<>* event : {&wallet.OnUpdateCash, &wallet.OnUpdateGem, &wallet.OnUpdateLeaf}) {
+        event->Add(this, &UIWealth::UpdateUI);
+    }
+    UpdateUI();
+}
+
+void UIWealth::UpdateUI() {
+    const WealthData& wallet = *DataMgr::Instance().Wealth;
+    txt_cash->SetText(ConvertUnit::ToCash(wallet.Cash));
+    txt_leaf->SetText(ConvertUnit::ToCash(wallet.Leaf));
+    txt_gem->SetText(StrUtil::Grouped(wallet.Gem));
 }
 
 Node& UIWealth::Icon(eAsset wealthType) const {

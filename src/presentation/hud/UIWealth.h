@@ -16,9 +16,7 @@ public:
 
 private:
     void Bind(Binder& bind) override;
-    void UpdateCashUI();
-    void UpdateGemUI();
-    void UpdateLeafUI();
+    void UpdateUI();
 
     Node* rt_coin{};
     Node* rt_gem{};

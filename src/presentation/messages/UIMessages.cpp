@@ -4,6 +4,12 @@
 
 #include "engine/scene/Binder.h"
 #include "foundation/text/StrUtil.h"
+#include "model/customers/CustomersData.h"
+#include "model/facilities/StallData.h"
+#include "model/save/DataMgr.h"
+#include "model/stores/StoreTypeData.h"
+#include "model/town/InGameData.h"
+#include "platform/store/PreferenceStore.h"
 #include "presentation/messages/DefaultMessage.h"
 #include "presentation/messages/LevelUpMessage.h"
 #include "presentation/popups/UIPopups.h"
@@ -21,7 +27,22 @@ void UIMessages::Bind(Binder& bind) {
     BIND(_defaultMessasge, _levelUpMessage);
 }
 
-void UIMessages::OnLoadCompleteEvent() {
+void UIMessages::Init() {
+    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, ShowDefaultMessage);
+    PreferenceStore::Instance().OnFlushFailed.Add(this,
+                                                  [] { ShowDefaultMessage(StrUtil::ToI2("LocalSaveFailed"), 6); });
+}
+
+void UIMessages::ShowFSLevelUpMessage(const FloorStoreData& data, int addLv, float duration) {
+    Instance().ShowLevelUp(data.ParentSite.SiteName() + " " + data.FloorName(), data.StoreLevel, addLv, duration);
+}
+
+void UIMessages::ShowStallLevelUpMessage(const StallData& data, int addLv, float duration) {
+    Instance().ShowLevelUp(data.Name(), data.Level, addLv, duration);
+}
+
+void UIMessages::ShowStoreTypeLevelUpMessage(const StoreTypeData& data, int addLv, float duration) {
+    Instance().ShowLevelUp(data.Name(), static_cast<int>(data.UpgradeLevel), addLv, duration);
 }
 
 void UIMessages::ShowDefaultMessage(std::string str, float duration, float delay) {
@@ -35,11 +56,12 @@ bool UIMessages::IsShowingDefaultMessage() {
 
 void UIMessages::ShowLevelUp(const std::string& name, int level, int addLv, float duration) {
     const std::string cheer = addLv == 1 ? " LEVEL UP!" : fmt::format(" LEVEL {} UP!", addLv);
-    _levelUpMessage->SetMessage(fmt::format("{}{}\n{} → {}", StrUtil::GetColorStr(NAME_COLOR, name), cheer, level - addLv,
-                                            StrUtil::GetColorStr(LEVEL_COLOR, std::to_string(level))),
+    _levelUpMessage->SetMessage(fmt::format("{}{}\n{} → {}", StrUtil::GetColorStr(NAME_COLOR, name), cheer,
+                                            level - addLv, StrUtil::GetColorStr(LEVEL_COLOR, std::to_string(level))),
                                 duration);
 }
 
 bool Util::IsBackgroundShowable() {
-    return UIPopups::Instance().IsShowablePopup() && !UIMessages::IsShowingDefaultMessage();
+    return UIPopups::Instance().IsShowablePopup() && !UIMessages::IsShowingDefaultMessage() &&
+           DataMgr::Instance().InGame->IsTutorialClear();
 }

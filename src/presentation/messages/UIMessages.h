@@ -15,7 +15,7 @@ class UIMessages final : public Singleton<UIMessages> {
 public:
     static constexpr float USUAL_SECONDS = 2;
 
-    void OnLoadCompleteEvent();
+    void Init();
 
     /// `str` is the text itself, not a term. A later message replaces one that is showing.
     static void ShowDefaultMessage(std::string str, float duration = USUAL_SECONDS, float delay = 0);

@@ -15,6 +15,8 @@ public:
     Event<eBadge> OnUpdateNotice;
     /// Raised when a site's staff gain or lose a story reward.
     Event<> OnUpdateStaffState;
+    /// The quest popup raises this after each claim, and the quest badges are decided afresh.
+    Event<> OnQuestClaimed;
 
     void Init();
     bool IsOn(eBadge badge) const { return _badges[ToInt(badge)].IsOn; }
@@ -32,5 +34,5 @@ private:
     };
 
     std::array<Badge, ToInt(eBadge::Max)> _badges;
-    std::vector<std::unique_ptr<Tracked>> _watchers;
+    std::unique_ptr<Tracked> _watchers;
 };

@@ -5,6 +5,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
+#include "model/save/DataMgr.h"
+#include "model/town/InGameData.h"
 #include "presentation/links/CaptureLink.h"
 #include "presentation/links/ConversationLink.h"
 #include "presentation/links/MiniGameLink.h"
@@ -35,7 +37,8 @@ void UIPopups::ThrowMissing(const std::type_info& type) {
 
 void UIPopups::Init() {
     PopupMgr::Instance().OnCleanPopupEvent.Add(this, &UIPopups::CheckWaitingPopup);
-    if (CaptureLink* capture = CaptureLink::Find()) capture->OnCloseScreenCapture.Add(this, &UIPopups::CheckWaitingPopup);
+    if (CaptureLink* capture = CaptureLink::Find())
+        capture->OnCloseScreenCapture.Add(this, &UIPopups::CheckWaitingPopup);
 }
 
 bool UIPopups::IsShowablePopup() const {
@@ -54,7 +57,7 @@ void UIPopups::AddPopup(Popup& popup, Action func, bool overlap) {
 }
 
 void UIPopups::CreatePopup(std::string layout, SetUp<Node> popupEvent, bool overlap) {
-    if (overlap || IsShowablePopup()) {
+    if (DataMgr::Instance().InGame->IsTutorialClear() && (overlap || IsShowablePopup())) {
         Node& popup = Instantiate(layout, *trs_popups);
         _curOneOffPopup = &popup;
         popup.SetActive(true);
@@ -68,7 +71,7 @@ void UIPopups::CheckWaitingPopup() {
     // One that is still on screen keeps its place: nothing may open unseen, or over it.
     if (_curOneOffPopup && !_curOneOffPopup->IsActiveSelf()) _curOneOffPopup = nullptr;
     if (!IsShowablePopup()) return;
-    if (!_createPopupWaitList.empty()) {
+    if (!_createPopupWaitList.empty() && DataMgr::Instance().InGame->IsTutorialClear()) {
         TakeOldest(_createPopupWaitList)();
     } else if (!_popupWaitingList.empty()) {
         const ShowUIInfo request = TakeOldest(_popupWaitingList);

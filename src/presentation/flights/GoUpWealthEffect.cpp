@@ -1,0 +1,151 @@
+#include "presentation/flights/GoUpWealthEffect.h"
+
+#include "engine/core/Application.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Binder.h"
+#include "model/facilities/FacilitiesData.h"
+#include "model/save/DataMgr.h"
+#include "model/staff/ToutData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
+#include "presentation/flights/GetItemEffect.h"
+#include "presentation/flights/GoUpWealthObj.h"
+#include "presentation/hud/UIMain.h"
+#include "presentation/hud/UIWealth.h"
+#include "presentation/sound/SoundMgr.h"
+#include "presentation/sprites/SpriteMgr.h"
+
+REGISTER_COMPONENT(GoUpWealthEffect);
+
+void GoUpWealthEffect::Bind(Binder& bind) {
+    Prefab* _coin{};
+    BIND(_coin);
+    _pool.Init(*_coin, GetNode());
+}
+
+void GoUpWealthEffect::Init() {
+    Application& application = Application::Instance();
+    // Subscribed after the mini-games, so that what they pay on closing is credited too.
+    application.OnBeforeQuit.Add(this, &GoUpWealthEffect::Settle);
+    application.OnPause.Add(this, [this](bool paused) {
+        if (paused) Settle();
+    });
+
+    WealthData& wallet = *DataMgr::Instance().Wealth;
+    wallet.OnRewardEarned.Add(this, [](eAsset kind, unsigned count, int icons) {
+        Util::AddItemShowEffect(kind, count, Util::ScreenMiddle(), icons);
+    });
+    wallet.OnRewardClaimed.Add(this, [](eAsset kind, unsigned count, Vec2 from) {
+        Util::AddItemShowEffect(kind, count, from, WealthData::REWARD_ICON_CNT);
+    });
+}
+
+void GoUpWealthEffect::ShowEffectToCash(int cnt, Vec2 startPos, const BigValue& totalReward) {
+    Give(eAsset::Cash, cnt, startPos, totalReward);
+}
+
+void GoUpWealthEffect::ShowEffectToLeaf(int cnt, Vec2 startPos, const BigValue& totalReward) {
+    Give(eAsset::Leaf, cnt, startPos, totalReward);
+}
+
+void GoUpWealthEffect::ShowEffectToCashCoef(int cnt, Vec2 startPos, const BigValue& cashCnt) {
+    ShowEffectToCash(cnt, startPos, cashCnt * DataMgr::Instance().InGame->AverageAllSiteFee);
+}
+
+void GoUpWealthEffect::ShowEffectToLeafCoef(int cnt, Vec2 startPos, const BigValue& leafCnt) {
+    ShowEffectToLeaf(cnt, startPos, leafCnt * DataMgr::Instance().InGame->Facility->AverageStallFee);
+}
+
+void GoUpWealthEffect::ShowEffect(eAsset wealthType, unsigned rewardCnt, int objCnt, Vec2 startPos) {
+    Give(wealthType, objCnt, startPos, rewardCnt);
+}
+
+void GoUpWealthEffect::ShowEffectToHonor(int cnt, Vec2 startPos, const BigValue& totalReward,
+                                         Action effectFinishEvent) {
+    Give(eAsset::PureHonor, cnt, startPos, totalReward, std::move(effectFinishEvent));
+}
+
+void GoUpWealthEffect::ShowEffectToToutEnergy(int cnt, Vec2 startPos) {
+    Give(eAsset::ToutEnergy, cnt, startPos, cnt);
+}
+
+Vec2 GoUpWealthEffect::GetWealthPos(eAsset wealthType) {
+    if (wealthType == eAsset::PureHonor) return UIMain::Instance()._townRank->WorldPosition();
+    if (wealthType == eAsset::ToutEnergy) return UIMain::Instance()._btnTout->WorldPosition();
+    return UIWealth::Instance().Icon(wealthType).WorldPosition();
+}
+
+void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue& total, Action finish) {
+    const bool flies = (IsEffectOn || kind == eAsset::ToutEnergy) && cnt > 0;
+    if (!flies) {
+        Credit(kind, total);
+        return Invoke(std::move(finish));
+    }
+    const bool divisible = kind == eAsset::Cash || kind == eAsset::Leaf;
+    const BigValue share = divisible ? total / cnt : (total / cnt).Whole();
+    Run(Launch(_flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)}), startPos));
+}
+
+Routine GoUpWealthEffect::Launch(FlightRef flight, Vec2 startPos) {
+    SoundMgr::Instance().PlayUISFX(eUISFX::GetWealth);
+    const eAsset kind = flight->Kind;
+    float seconds = 0;
+    for (int coins = flight->CoinsLeft; coins > 0; --coins) {
+        seconds = _pool.Get().PlayAnim(kind, startPos, GetWealthPos(kind), [this, flight] { Land(flight); });
+        co_await NextFrame();
+    }
+    co_await Seconds(seconds);
+    SoundMgr::Instance().PlaySFX(eSFX::GoUpCoin);
+}
+
+void GoUpWealthEffect::Land(FlightRef flight) {
+    const bool isLast = --flight->CoinsLeft == 0;
+    const BigValue amount = isLast ? flight->Owed : std::min(flight->Share, flight->Owed);
+    flight->Owed -= amount;
+    UIWealth::Instance().PlayWealthExpandEffect(flight->Kind);
+    Credit(flight->Kind, amount);
+    if (!isLast) return;
+
+    const Action finish = std::move(flight->Finish);
+    _flights.erase(flight);
+    Invoke(finish);
+    DataMgr::Instance().LocalSave();
+}
+
+void GoUpWealthEffect::Settle() {
+    for (Flight& flight : _flights) Credit(flight.Kind, std::exchange(flight.Owed, 0));
+    DataMgr::Instance().LocalSave();
+}
+
+void GoUpWealthEffect::Credit(eAsset kind, const BigValue& amount) const {
+    WealthData& wallet = *DataMgr::Instance().Wealth;
+    const auto count = static_cast<unsigned>(std::max(amount.ToInt(), 0));
+    switch (kind) {
+        case eAsset::Cash: return wallet.AddCash(amount);
+        case eAsset::Leaf: return wallet.AddLeaf(amount);
+        case eAsset::Gem: return wallet.AddGem(count);
+        case eAsset::PureHonor: return wallet.AddPureHonor(count);
+        case eAsset::ToutEnergy:
+            DataMgr::Instance().InGame->Tout->RechargeEnergy(amount.ToInt());
+            return OnToutEnergyLanded.Raise();
+        default: return wallet.AddItem(kind, count);
+    }
+}
+
+void Util::AddItemShowEffect(eAsset rewardType, long long rewardCnt, Vec2 wealthEffectStartPos, int wealthEffectCnt) {
+    GoUpWealthEffect& effect = GoUpWealthEffect::Instance();
+    const auto count = static_cast<unsigned>(rewardCnt);
+    switch (rewardType) {
+        case eAsset::Cash: return effect.ShowEffectToCashCoef(wealthEffectCnt, wealthEffectStartPos, rewardCnt);
+        case eAsset::Leaf: return effect.ShowEffectToLeafCoef(wealthEffectCnt, wealthEffectStartPos, rewardCnt);
+        case eAsset::Gem: return effect.ShowEffect(rewardType, count, wealthEffectCnt, wealthEffectStartPos);
+        case eAsset::PureHonor: return effect.ShowEffectToHonor(wealthEffectCnt, wealthEffectStartPos, rewardCnt);
+        default:
+            DataMgr::Instance().Wealth->AddItem(rewardType, count);
+            GetItemEffect::Instance().ShowEffect(WealthSprite::GetAssetSprite(rewardType));
+    }
+}
+
+Vec2 Util::ScreenMiddle() {
+    return glm::floor(Display::Instance().Size / 2.f);
+}
