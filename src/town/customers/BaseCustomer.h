@@ -39,7 +39,7 @@ public:
     void ShowBalloonWhenUseFS(bool onBuffed, float delay);
     bool HasWorldBalloon() const;
     bool HasScreenBalloon() const { return _uiBalloonItem != nullptr; }
-    void OnClickBalloon();
+    void OnClickBalloon() override;
     void CheckEntranceSpeech();
 
     CustomerData* Data{};
@@ -67,6 +67,7 @@ private:
     void GoToExit();
     Routine DropTrash(float y, Action createEvent);
 
+    void GrantBalloonReward();
     void ResetBalloon();
     void CheckSpeech(float chance, const std::string& topic, int lineCnt);
 

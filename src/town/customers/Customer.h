@@ -7,6 +7,7 @@
 #include "town/customers/PlaceList.h"
 
 class Figure;
+class FloorStore;
 class NavAgent;
 enum class eCustomerBalloon;
 enum class eStoreGroup;
@@ -29,12 +30,11 @@ public:
     bool CheckArriveGoalPosForFS(Vec2 pos) const;
     void SetLeft();
     void SetRight();
-    /// Turns to a point in the world.
-    void SetSpriteRendererDir(Vec2 target);
     /// Takes the town's present walking speed.
     void SetMoveSpeed();
 
     virtual void OnSense(Vec2 /*touchPos*/) {}
+    virtual void OnClickBalloon() = 0;
     virtual void ShowBalloon(eCustomerBalloon balloon, float delay, Action disableEvent = {}) = 0;
 
     /// World units a second. A floor store walks its visitors at this pace.
@@ -50,6 +50,9 @@ protected:
     void SetCourse(ePlaceList place, std::initializer_list<Vec2> course);
     /// Stops walking the streets: it stands, or a store moves it.
     void StopAt(ePlaceList place);
+    /// Indoors it is drawn as part of the building, so that it overlaps the street as the building does.
+    void StepInside(const FloorStore& store);
+    void StepOutside();
     virtual void OnCourseEnd() = 0;
 
     static Vec2 ExitTop();
@@ -61,9 +64,12 @@ protected:
 
 private:
     void SteerToNextPoint();
+    void MoveUnder(Node& parent);
 
     eCustomerState _state = eCustomerState::Idle;
     ePlaceList _locatedPlaceType = ePlaceList::TownEntrance;
     /// The points still to reach, the next one last.
     std::vector<Vec2> _course;
+    /// Where the roads to and from the town end.
+    float _townBottom = 0;
 };

@@ -23,6 +23,11 @@ public:
     Event<> OnWaitCustomer;
     /// The Disrupter has come. The tips listen.
     Event<> OnDisrupterAppear;
+    /// A camera balloon was tapped; one has gone, tapped or not. The screen capture listens.
+    Event<> OnClickCameraBalloon;
+    Event<> OnCameraBalloonGone;
+    /// A request was taken at this point of the screen. The requests' button listens, and flies its icon home.
+    Event<Vec2> OnClickRequestBalloon;
 
     void Init();
     void OnLoadCompleteEvent();

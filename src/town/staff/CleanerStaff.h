@@ -6,14 +6,15 @@
 class CleanerStaff final : public Worker {
 public:
     void PlayWorkProcess();
-    /// The player has tapped this away; if the cleaner was after it, he gives up.
-    void CompareObj(const Node& activeOffObj);
 
 private:
     enum class eCleaningStaffState { Idle, Walk, Cleaning };
 
     void Bind(Binder& bind) override;
+    /// The player has tapped this away; if the cleaner was after it, he gives up.
+    void CompareObj(const Node& activeOffObj);
     Routine Work(bool restFirst);
+    Routine Clean();
     Routine Rest();
     Routine Sweep(Node& target);
     void SetState(eCleaningStaffState state);

@@ -32,13 +32,12 @@ private:
     void SetState(eStaffState state);
     void GoToRest();
     void StartResting();
-    void DrawRestDelay();
     void DecreaseBurningDelay();
     Routine WorkThenRest();
 
     /// From the site.
     std::vector<Vec2> _restPoses;
-    int _lastRestPos = -1;
+    int _lastRestPos = 0;
     eStaffState _state = eStaffState::Move;
     float _remainingNextBurningDelay = 0;
     int _moveToPosStateRestDelay = 0;

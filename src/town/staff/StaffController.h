@@ -5,6 +5,7 @@
 #include "foundation/objects/Singleton.h"
 
 class CleanerStaff;
+class Prefab;
 class SiteStaff;
 
 /// Puts the hired staff and the cleaner to work in the town.
@@ -21,6 +22,8 @@ public:
 private:
     void Bind(Binder& bind) override;
 
+    Prefab* _staffAPrefab{};
+    Prefab* _staffBPrefab{};
     std::vector<SiteStaff*> _staffs;
     CleanerStaff* _cleanerStaff{};
 };
