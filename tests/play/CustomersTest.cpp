@@ -1,0 +1,118 @@
+
+#include "engine/core/FrameClock.h"
+#include "model/staff/ToutData.h"
+#include "play/TownPeople.h"
+#include "presentation/sprites/CustomerBalloonKind.h"
+#include "town/touting/AutoTout.h"
+
+namespace {
+
+class CustomersTest : public TownPeople {
+protected:
+    static BigValue CashOnTheGround() { return Town().GetTotalNotPickedUpCash(); }
+    static std::int64_t Visits() {
+        std::int64_t visits = 0;
+        for (const CustomerData& kind : Town().Customers->BaseCustomers) visits += kind.VisitCnt;
+        return visits;
+    }
+};
+
+TEST_F(CustomersTest, AToutedCustomerShopsForFiveSecondsPaysAndLeaves) {
+    StartQuiet("after-tutorial");
+    Town().TutorialStep = 0;  // No lucky fills, and no detours.
+    const int energy = Town().Tout->RemainingEnergy;
+    for (int tap = 0; tap < 6; ++tap) {
+        EXPECT_TRUE(Visitors().Customers().empty());
+        Tap("BtnTout");
+    }
+    ASSERT_EQ(Visitors().Customers().size(), 1u);
+    EXPECT_EQ(Town().Tout->RemainingEnergy, energy - 1);
+
+    const BaseCustomer& customer = *Visitors().Customers().front();
+    const BigValue before = CashOnTheGround();
+    ASSERT_TRUE(RunUntil([&] { return customer.IsIndoors() && customer.State() != eCustomerState::Walk; }, 30));
+    Wait(4.9);
+    EXPECT_EQ(CashOnTheGround(), before);
+    Wait(0.2);
+    EXPECT_EQ(CashOnTheGround(), before + Town().Sites[0].Floors[0].SellingFee);
+    EXPECT_TRUE(RunUntil([&] { return !customer.IsActive(); }, 60));
+}
+
+TEST_F(CustomersTest, AFullTownQueuesAndAdmitsInOrder) {
+    StartQuiet("after-tutorial");
+    while (Visitors().SpawnCustomer(true)) {}
+    EXPECT_EQ(std::ssize(Visitors().Customers()), Town().MaxEnterCustomerCnt + 30);
+    Tap("BtnTout");
+    EXPECT_TRUE(IsVisible("DefaultMessage"));
+
+    ASSERT_TRUE(RunUntil([] { return Visitors().WaitingCustomers().size() >= 10; }, 10));
+    const std::deque queue = Visitors().WaitingCustomers();
+    ASSERT_TRUE(RunUntil([&] { return queue[0]->State() == eCustomerState::Walk; }, 30));
+    EXPECT_EQ(Visitors().InTownCustomers().back(), queue[0]);
+    EXPECT_EQ(queue[9]->State(), eCustomerState::Idle);
+    EXPECT_TRUE(RunUntil([] { return Visitors().Customers().empty(); }, 300));
+}
+
+TEST_F(CustomersTest, ARequestIsPinnedByATapAndABusyCustomerGivesItsSlotBack) {
+    StartQuiet("full");
+    Town().TutorialStep = 0;  // No gifts, which come before a request.
+    for (int i = 0; i < 4; ++i) {
+        Visitors().PermitRequest();
+        BaseCustomer& busy = *Visitors().SpawnCustomer(true);
+        busy.ShowBalloon(eCustomerBalloon::Flag, 60);
+        ASSERT_TRUE(RunUntil([&] { return busy.LocatedPlaceType() == ePlaceList::Town; }, 30));
+    }
+    EXPECT_FALSE(Visitors().IsRequestingCustomerMax());
+
+    const SpecialQuestBoardData& board = Town().Facility->SpecialQuestBoard;
+    const int pinned = board.GetCurrentQuestCnt();
+    Visitors().PermitRequest();
+    const BaseCustomer& asker = *Visitors().SpawnCustomer(true);
+    ASSERT_TRUE(RunUntil([&] { return asker.HasScreenBalloon(); }, 30));
+    LookAt(asker);
+    Tap("UICustomerBalloonItem/trs_image");
+    EXPECT_EQ(board.GetCurrentQuestCnt(), pinned + 1);
+    EXPECT_EQ(asker.State(), eCustomerState::Walk);
+}
+
+TEST_F(CustomersTest, WithoutEnergyTheButtonOffersMoreForGems) {
+    StartQuiet("after-tutorial");
+    Town().Tout->RemainingEnergy = 1;
+    Data().Wealth->Gem = 25;
+    for (int tap = 0; tap < 12 && !IsVisible("ChargeEnergyPopup"); ++tap) Tap("BtnTout");
+    Wait(0.5);
+    Tap("ChargeEnergyPopup/btn_gem");
+    Wait(0.5);
+    EXPECT_EQ(Data().Wealth->Gem, 5u);
+    EXPECT_EQ(TextOf("BtnTout/txt_energy"), "80/80");
+}
+
+TEST_F(CustomersTest, ADeskRunCalls59AndSurvivesARestart) {
+    StartQuiet("mid");
+    Data().Wealth->AutoToutTicket = 2;
+    const std::int64_t before = Visits();
+    Tap("BtnAutoTout");
+    Wait(0.5);
+    Tap("AutoToutPopup/btn_tooMuchTicket");
+    EXPECT_EQ(Data().Wealth->AutoToutTicket, 1u);
+    RunUntil([] { return false; }, 190);
+    EXPECT_EQ(Visits() - before, 59);
+
+    Town().Facility->AutoTout.RemainingTime = 100;
+    Restart();
+    const int left = Town().Facility->AutoTout.RemainingTime;
+    AutoTout::Instance().OnTooMuchCustomer();  // A second start must not double the pace.
+    Wait(10);
+    EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 10);
+}
+
+TEST_F(CustomersTest, NobodyIsStuckInTheFullestTownAtAnyFrameRate) {
+    Start("full");
+    FrameClock::Instance().TimeScale = 4;  // Steps as long as at 15 frames a second.
+    RunUntil([] { return Visitors().SpawnCustomer(true), false; }, 60);
+    EXPECT_GE(Visitors().Customers().size(), 110u);
+    Visitors().StopRoutines();
+    EXPECT_TRUE(RunUntil([] { return std::ranges::none_of(Visitors().Customers(), std::not_fn(&BaseCustomer::HasScreenBalloon)); }, 150));
+}
+
+}  // namespace

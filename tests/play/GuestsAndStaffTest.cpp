@@ -1,0 +1,78 @@
+#include "model/staff/StaffsData.h"
+#include "play/TownPeople.h"
+#include "town/guests/Guest.h"
+#include "town/staff/SiteStaff.h"
+#include "town/staff/StaffController.h"
+#include "town/trash/TrashController.h"
+
+namespace {
+
+class GuestsAndStaffTest : public TownPeople {
+protected:
+    static Guest& Invite(eGuest type) {
+        Visitors().SpawnGuest(type);
+        return Visitors().GetGuest(type);
+    }
+};
+
+TEST_F(GuestsAndStaffTest, TheDisrupterRaidsUntilTappedEightTimes) {
+    StartQuiet("full");
+    const Guest& skunk = Invite(eGuest::GuestDisrupter);
+    const int wins = skunk.Data->MiniGameClearCount;
+    TapOn(skunk);
+    ASSERT_TRUE(RunUntil([&] { return skunk.IsIndoors() && skunk.State() == eCustomerState::Idle; }, 90));
+    for (int tap = 1; tap < 8; ++tap) {
+        EXPECT_EQ(skunk.Data->MiniGameClearCount, wins);
+        TapOn(skunk);
+    }
+    EXPECT_EQ(skunk.Data->MiniGameClearCount, wins + 1);
+    Wait(1.1);
+    EXPECT_FALSE(skunk.IsActive());
+
+    Invite(eGuest::GuestDisrupter);
+    EXPECT_TRUE(RunUntil([&] { return !skunk.IsActive(); }, 500)) << "left alone, he goes home";
+    EXPECT_EQ(skunk.Data->MiniGameClearCount, wins + 1);
+}
+
+TEST_F(GuestsAndStaffTest, TheTimerKeepsSendingTheOnlyGuestBesideTheGuide) {
+    StartQuiet("full");
+    Town().Customers->OpendGuestCustomers = {eGuest::GuestGuide, eGuest::GuestToutCat};
+    const Guest& cat = Visitors().GetGuest(eGuest::GuestToutCat);
+    Visitors().PlayGuestSpawnProcess(0, true);
+    ASSERT_TRUE(RunUntil([&] { return cat.State() == eCustomerState::Idle; }, 30));
+    TapOn(cat);
+    Wait(30.1);
+    EXPECT_EQ(Visitors().Customers().size(), 10u);
+    ASSERT_TRUE(RunUntil([&] { return !cat.IsActive(); }, 30));
+    EXPECT_TRUE(RunUntil([&] { return cat.IsActive(); }, 181));
+}
+
+TEST_F(GuestsAndStaffTest, TheGuideBringsFive) {
+    StartQuiet("full");
+    const Guest& guide = Invite(eGuest::GuestGuide);
+    ASSERT_TRUE(RunUntil([&] { return guide.LocatedPlaceType() == ePlaceList::TownExit; }, 20));
+    EXPECT_EQ(Visitors().Customers().size(), 5u);
+}
+
+TEST_F(GuestsAndStaffTest, StaffBoostAndCollect) {
+    Start("full");
+    const StaffData& booster = Town().Staffs->GetStaff(eStaffType::Site1StaffA);
+    const BigValue fee = Town().Sites[0].Floors[0].SellingFee;
+    const BigValue cash = Data().Wealth->Cash;
+    ASSERT_TRUE(RunUntil([&] { return booster.IsOnBurning; }, 200));
+    EXPECT_GT(Town().Sites[0].Floors[0].SellingFee, fee);
+    ASSERT_TRUE(RunUntil([&] { return !booster.IsOnBurning; }, booster.GetBurningTime() + 1));
+    EXPECT_EQ(Town().Sites[0].Floors[0].SellingFee, fee);
+    EXPECT_GT(Town().Sites[0].PickedUpCashCnt, 0u);
+    EXPECT_GT(Data().Wealth->Cash, cash);
+}
+
+TEST_F(GuestsAndStaffTest, TheCleanerSweepsUpLitterAndWhatLayUnderIt) {
+    StartQuiet("after-tutorial");
+    TrashController& trash = TrashController::Instance();
+    for (const float x : {-5.f, 4.f, 6.f}) trash.AddTrash(1, {x, -6.5f}, {x, -6.5f});
+    EXPECT_TRUE(RunUntil([&] { return trash.ActiveOnTrashes().empty() && trash.ActiveOnRewards().empty(); }, 120));
+    EXPECT_EQ(Town().TrashCnts[1], 0);
+}
+
+}  // namespace
