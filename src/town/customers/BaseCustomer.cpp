@@ -57,7 +57,6 @@ void BaseCustomer::Bind(Binder& bind) {
 
 void BaseCustomer::SetCreatedInfo(CustomerData& data, Vec2 startPos, Vec2 entranceTop) {
     Data = &data;
-    GetNode().Name = data.Key;
     _anim->SetFigure(data.Key);
     CourseInfo = {};
     IsDropTrash = false;
