@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "town/customers/CustomerController.h"
 #include "town/expansion/TreeGroup.h"
 #include "town/expansion/UIExpansion.h"
 #include "town/facilities/FacilityParent.h"
@@ -11,6 +12,7 @@
 #include "town/piles/NotPickedUpCashSensor.h"
 #include "town/root/Area.h"
 #include "town/sites/SiteParent.h"
+#include "town/staff/StaffController.h"
 #include "town/trash/TrashController.h"
 
 REGISTER_COMPONENT(Main);
@@ -22,18 +24,22 @@ void Main::Bind(Binder& bind) {
 }
 
 void Main::Init() {
+    CustomerController::Instance().Init();
     _siteParent->Init();
     _facilityParent->Init();
+    StaffController::Instance().Init();
     FlyingCash::Instance().Init();
     UIExpansion::Instance().Init();
     DataMgr::Instance().InGame->OnExpand.Add(this, &Main::HideTreeGroup);
 }
 
 void Main::OnLoadCompleteEvent() {
+    CustomerController::Instance().OnLoadCompleteEvent();
     _siteParent->OnLoadCompleteEvent();
     _facilityParent->OnLoadCompleteEvent();
     NotPickedUpCashSensor::Instance().OnLoadCompleteEvent();
     TrashController::Instance().OnLoadCompleteEvent();
+    StaffController::Instance().OnLoadCompleteEvent();
     CheckExpansion();
 }
 

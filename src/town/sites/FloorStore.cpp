@@ -118,7 +118,7 @@ void FloorStore::ArriveAndPlayDancing(BaseCustomer& customer) {
 }
 
 void FloorStore::DecreaseCustomerUsingTime(float deltaTime) {
-    for (BaseCustomer* customer : _patrons.CountDown(deltaTime)) {
+    for (BaseCustomer* customer : _patrons.CountDown(deltaTime * _decreaseTimeMaracasCoef)) {
         TakeFee(*customer);
         EnteredCustomerSearchNextFloorStore(*customer);
     }

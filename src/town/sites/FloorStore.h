@@ -29,6 +29,8 @@ public:
     void MoveGuestToFloorStore(Guest& guest);
     void MoveFSToFS(Guest& guest, const FloorStore& lastVisitedFS);
     void GetOutGuest();
+    /// Above 1, customers are served faster.
+    void SetDecreaseTimeMaracasCoef(float coef) { _decreaseTimeMaracasCoef = coef; }
 
     FloorStoreData* Data{};
     Site* ParentSite{};
@@ -55,6 +57,7 @@ private:
     Node* _fsEmptyNotice{};
     LevelUpFlash* _levelUpFlash{};
     Patrons _patrons;
+    float _decreaseTimeMaracasCoef = 1;
     bool _hasDisrupter = false;
     TaskHandle cor_hostGuest;
 };

@@ -20,7 +20,7 @@ constexpr int MAX_REST_DELAY = 35;
 constexpr float MIN_STROLL_SECONDS = 10;
 
 constexpr std::pair<eCostumeType, std::string_view> COSTUME_SLOTS[]{
-    {eCostumeType::Hat, "hat"}, {eCostumeType::Scarf, "scarf"}, {eCostumeType::Apron, "apron"}};
+    {eCostumeType::eHat, "hat"}, {eCostumeType::eScarf, "scarf"}, {eCostumeType::eApron, "apron"}};
 
 }  // namespace
 
