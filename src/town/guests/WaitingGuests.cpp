@@ -10,21 +10,22 @@ namespace {
 class GameGuest : public Guest {
 protected:
     static MiniGameLink& Games() { return MiniGameLink::Instance(); }
+    Action Dismissal() { return [this] { OnLeaveSite(true); }; }
 
 private:
     void OnIntroduce() override { Games().SetOnPlayingMiniGame(); }
 };
 
 class Guest_SnakesLadders final : public GameGuest {
-    void Perform() override { Games().ShowSnakesLaddersGame(*this); }
+    void Perform() override { Games().ShowSnakesLaddersGame(Dismissal()); }
 };
 
 class Guest_CardGameA final : public GameGuest {
-    void Perform() override { Games().ShowCardGameHigher(*this); }
+    void Perform() override { Games().ShowCardGameHigher(Dismissal()); }
 };
 
 class Guest_CardGameB final : public GameGuest {
-    void Perform() override { Games().ShowCardGamePickFirst(*this); }
+    void Perform() override { Games().ShowCardGamePickFirst(Dismissal()); }
 };
 
 class Guest_AdsPig final : public Guest {

@@ -20,6 +20,8 @@ REGISTER_COMPONENT(AutoToutPopup);
 
 namespace {
 
+constexpr Color GREYED{0.6f, 0.6f, 0.6f, 1};
+
 AutoToutData& Desk() {
     return DataMgr::Instance().InGame->Facility->AutoTout;
 }
@@ -64,7 +66,7 @@ void AutoToutPopup::CheckTooMuchToutBtnState() {
     const DataMgr& data = DataMgr::Instance();
     const bool running = Desk().IsPlayingAutoTout();
     btn_tooMuchTicket->SetActive(!running);
-    btn_tooMuchTicket->Shade = Util::GetBtnHideColor(data.Wealth->AutoToutTicket != 0);
+    btn_tooMuchTicket->Shade = data.Wealth->AutoToutTicket != 0 ? Color{} : GREYED;
     _btnShowAds->SetActive(!running && data.InGame->IsTutorialClear());
     btn_tutorialFree->SetActive(!running && !data.InGame->IsTutorialClear());
     txt_customersCome->SetActive(running);
