@@ -47,6 +47,10 @@ bool Customer::CheckArriveGoalPosForFS(Vec2 pos) const {
     return DistanceSquared(Position(), pos) < INDOOR_ARRIVAL_DISTANCE_SQUARED;
 }
 
+void Customer::SetSpriteRendererDir(Vec2 target) {
+    _anim->FaceRight(target.x > Position().x);
+}
+
 void Customer::SetLeft() {
     _anim->FaceRight(false);
 }
