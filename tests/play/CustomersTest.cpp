@@ -40,7 +40,8 @@ TEST_F(CustomersTest, AToutedCustomerShopsForFiveSecondsPaysAndLeaves) {
 
 TEST_F(CustomersTest, AFullTownQueuesAndAdmitsInOrder) {
     StartQuiet("after-tutorial");
-    while (Visitors().SpawnCustomer(true)) {}
+    while (Visitors().SpawnCustomer(true)) {
+    }
     EXPECT_EQ(std::ssize(Visitors().Customers()), Town().MaxEnterCustomerCnt + 30);
     Tap("BtnTout");
     EXPECT_TRUE(IsVisible("DefaultMessage"));
@@ -112,7 +113,9 @@ TEST_F(CustomersTest, NobodyIsStuckInTheFullestTownAtAnyFrameRate) {
     RunUntil([] { return Visitors().SpawnCustomer(true), false; }, 60);
     EXPECT_GE(Visitors().Customers().size(), 110u);
     Visitors().StopRoutines();
-    EXPECT_TRUE(RunUntil([] { return std::ranges::none_of(Visitors().Customers(), std::not_fn(&BaseCustomer::HasScreenBalloon)); }, 150));
+    EXPECT_TRUE(RunUntil(
+        [] { return std::ranges::none_of(Visitors().Customers(), std::not_fn(&BaseCustomer::HasScreenBalloon)); },
+        150));
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ public:
 
     /// Somebody has joined the queue. The tips listen.
     Event<> OnWaitCustomer;
-    /// The Disrupter has come. The tips listen.
-    Event<> OnDisrupterAppear;
     /// A camera balloon was tapped; one has gone, tapped or not. The screen capture listens.
     Event<> OnClickCameraBalloon;
     Event<> OnCameraBalloonGone;

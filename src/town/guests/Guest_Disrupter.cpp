@@ -7,9 +7,9 @@
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
 #include "model/customers/GuestData.h"
+#include "presentation/messages/TipMessage.h"
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/sound/SoundMgr.h"
-#include "town/customers/CustomerController.h"
 #include "town/sites/FloorStore.h"
 #include "town/sites/Site.h"
 #include "town/sites/SiteParent.h"
@@ -40,7 +40,7 @@ void Guest_Disrupter::SetCreatedInfo(GuestData& data, Vec2 startPos, Vec2 entran
     _gases->SetActive(true);
     _distrubedFS = _distrubedNextFS = nullptr;
     _visitedFS.clear();
-    CustomerController::Instance().OnDisrupterAppear.Raise();
+    TipMessage::Instance().ShowDisrupter();
 }
 
 void Guest_Disrupter::OnArrive() {

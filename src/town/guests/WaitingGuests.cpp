@@ -10,7 +10,9 @@ namespace {
 class GameGuest : public Guest {
 protected:
     static MiniGameLink& Games() { return MiniGameLink::Instance(); }
-    Action Dismissal() { return [this] { OnLeaveSite(true); }; }
+    Action Dismissal() {
+        return [this] { OnLeaveSite(true); };
+    }
 
 private:
     void OnIntroduce() override { Games().SetOnPlayingMiniGame(); }
