@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/popups/PopupMgr.h"
 
 REGISTER_COMPONENT(CameraMgr);
 
@@ -38,6 +39,8 @@ void CameraMgr::Bind(Binder& bind) {
 void CameraMgr::Init() {
     ResetMainCameraOrthographicSize();
     _bPinching = _bTouchPause = _bDragPause = false;
+    PopupMgr::Instance().OnAddFirstPopupEvent.AddOnce(this, &CameraMgr::TouchPause);
+    PopupMgr::Instance().OnCleanPopupEvent.AddOnce(this, &CameraMgr::TouchUnpause);
 }
 
 void CameraMgr::SetScreenRatios(float ratio, float cameraRatio) {

@@ -1,0 +1,200 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TreeBuilder.h"
+#include "engine/ui/Button.h"
+#include "foundation/time/TimeMgr.h"
+#include "model/facilities/FacilitiesData.h"
+#include "model/town/InGameData.h"
+#include "presentation/camera/CameraMgr.h"
+#include "presentation/effects/BtnPressEvent.h"
+#include "presentation/light/LightMgr.h"
+#include "presentation/particles/ParticleMgr.h"
+#include "presentation/popups/UIPopups.h"
+#include "presentation/sound/SoundMgr.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class RepeatCounter final : public BtnPressEvent {
+public:
+    int Count = 0;
+
+private:
+    void PressEvent() override { ++Count; }
+};
+
+REGISTER_COMPONENT(RepeatCounter);
+
+/// The camera, sound, light and effects, in a running town.
+class StageTest : public PlayTest {
+protected:
+    void SetUp() override { Start("after-tutorial"); }
+
+    static CameraMgr& Cameras() { return CameraMgr::Instance(); }
+    static Vec2 OnScreen(float x, float y) { return Display::Instance().Size * Vec2{x, y}; }
+
+    /// Adds a layer on top of the town.
+    Node& Show(std::string_view layout) {
+        Node& town = *Cameras().GetNode().Parent();
+        Node& node = TreeBuilder::Build(Layouts::Instance().Parse(layout, "test.xml"), town);
+        node.SetActive(true);
+        Frame();
+        return node;
+    }
+
+    Node& ShowButton() {
+        return *Show(R"(<canvas><button name="probe" is="RepeatCounter" style="primary" anchor="center"
+                                        on-down="OnPointerDown" on-up="OnPointerUp"/></canvas>)")
+                    .Find("probe");
+    }
+};
+
+TEST_F(StageTest, ASwipeThatEndsOnAButtonDoesNotSpoilTheNext) {
+    Cameras().ResetMainCameraPos();
+    ShowButton();
+    Drag(OnScreen(0.5f, 0.5f), OnScreen(0.5f, 0.7f), 0.3);
+    EXPECT_EQ(Cameras().GetMainCameraPos(), Vec2(0));
+
+    Drag(OnScreen(0.5f, 0.7f), OnScreen(0.5f, 0.5f), 0.3);
+    const float x = Cameras().GetMainCameraPos().x;
+    Drag(OnScreen(0.6f, 0.7f), OnScreen(0.4f, 0.7f), 0.3);
+    EXPECT_GT(Cameras().GetMainCameraPos().x, x + 3);
+}
+
+TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {
+    Cameras().SetScreenRatios(1, 1.25f);
+    Cameras().SetMainCameraPos({10, 10});
+    int zooms = 0;
+    Cameras().OnUpdateMainCameraOrthographicSize.Add(&Cameras(), [&] { ++zooms; });
+    for (int i = 0; i < 12; ++i) Pinch(0.4f);
+    EXPECT_FLOAT_EQ(Cameras().GetOrthographicSize(), 17 * 1.25f);
+    EXPECT_EQ(Cameras().GetMainCameraPos(), Vec2(0, 5));
+    for (int i = 0; i < 12; ++i) Pinch(2.5f);
+    EXPECT_FLOAT_EQ(Cameras().GetOrthographicSize(), 6 * 1.25f);
+    EXPECT_GT(zooms, 0);
+    Cameras().OnUpdateMainCameraOrthographicSize.RemoveAll(&Cameras());
+}
+
+TEST_F(StageTest, AFocusingMoveEndsAtTheEdgeAndAnswersTheOneItReplaced) {
+    std::string log;
+    Cameras().MainCameraFocusing({-10, 0}, [&] { log += "first "; }, 1);
+    Wait(0.1);
+    Cameras().MainCameraFocusing({500, 0}, [&] { log += "second"; }, 5);
+    Wait(1);
+    EXPECT_EQ(log, "first second");
+    const float edge = Cameras().GetMainCameraPos().x;
+    EXPECT_LE(edge, 18);
+    Drag(OnScreen(0.4f, 0.6f), OnScreen(0.6f, 0.6f), 0.3);
+    EXPECT_LT(Cameras().GetMainCameraPos().x, edge);
+}
+
+TEST_F(StageTest, AHeldButtonRepeatsAtARisingPaceButNotInTheTutorial) {
+    Node& button = ShowButton();
+    int& count = button.Get<RepeatCounter>()->Count;
+    for (const auto& [seconds, repeats] : {std::pair{0.15, 0}, {1.1, 5}, {2.31, 16}}) {
+        count = 0;
+        Hold("probe", seconds);
+        Wait(0.5);
+        EXPECT_EQ(count, repeats) << seconds;
+        EXPECT_EQ(button.Scale, Vec2(1));
+    }
+    EXPECT_EQ(Audio::Instance().PlayCount("ui/OnClickBtn"), 3);
+
+    count = 0;
+    Data().InGame->TutorialStep = 0;
+    Hold("probe", 1);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(StageTest, LampsLightInGroupsAndDayStopsThem) {
+    std::vector<Node*> lamps;
+    for (int i = 0; i < 12; ++i) lamps.push_back(&Show(R"(<include src="scenes/parts/lamp.xml"/>)"));
+    const auto lit = [&] { return std::ranges::count_if(lamps, &Node::IsActive); };
+    const Color& ambient = Cameras().MainCamera().Ambient;
+
+    TimeMgr::Instance().CurrentTime = DateTime(2026, 6, 1, 12, 25, 57);
+    Wait(1.5);
+    EXPECT_EQ(ambient, WHITE);
+    std::set<long> counts;
+    for (int frame = 0; frame < 7 * 60; ++frame, Frame()) counts.insert(lit());
+    EXPECT_LT(ambient.R, 0.5f);
+    EXPECT_EQ(lit(), 12);
+    EXPECT_GE(counts.size(), 4u);
+    EXPECT_LE(counts.size(), 5u);
+
+    TimeMgr::Instance().CurrentTime = DateTime(2026, 6, 1, 12, 30, 0);
+    Wait(1.1);
+    LightMgr::Instance().ChangeExpressTime(eExpressTime::Night, false);
+    Wait(5);
+    EXPECT_EQ(ambient, WHITE);
+    EXPECT_EQ(lit(), 0);
+}
+
+TEST_F(StageTest, AtMostSixOfAUIEffectPlayAndTheyGoHome) {
+    Node& button = ShowButton();
+    const size_t children = button.Children().size();
+    const Vec2 pos = OnScreen(0.3f, 0.4f);
+    const auto show = [&] { return ParticleMgr::Instance().ShowUIParticle(eUIParticle::BtnBubble, button, pos); };
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(show());
+    const ParticleObj* sixth = show();
+    EXPECT_FALSE(show());
+    Frame();
+    EXPECT_LT(glm::distance(sixth->GetNode().WorldPosition(), pos), 1);
+    Wait(2);
+    EXPECT_EQ(button.Children().size(), children);
+    EXPECT_TRUE(show());
+}
+
+TEST_F(StageTest, SoundsRepeatAndTheNextTrackFollows) {
+    Audio& audio = Audio::Instance();
+    SoundMgr::Instance().PlaySFX(eSFX::CardFlip, 0);
+    SoundMgr::Instance().PlaySFX(eSFX::CardFlip, 3, 0.5f);
+    Wait(0.6);
+    EXPECT_EQ(audio.PlayCount("sfx/CardFlip"), 2);
+
+    BGMListData& box = Data().InGame->Facility->BGMList;
+    box.Level = 1;
+    box.BGMStates.fill(eBGMState::Loop);
+    audio.Stop(eChannel::Music);
+    Wait(2);
+    EXPECT_EQ(audio.PlayCount("sfx/CardFlip"), 3);
+    EXPECT_EQ(box.LastSelectBGM, eBGM::Track2);
+    EXPECT_EQ(audio.Music(), "music/Track2");
+}
+
+TEST_F(StageTest, VolumesAndFrameRateSurviveARestart) {
+    UIPopups::ShowOptionPopup(0);
+    Wait(0.5);
+    const Vec2 slider = See("OptionPopup/slider_sfxBar").Area.Center();
+    Drag(slider, {0, slider.y}, 0.2);
+    Tap("OptionPopup/btn_frames[2]");
+    EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+    Restart();
+    EXPECT_EQ(Audio::Instance().Gain(eChannel::World), -80);
+    EXPECT_NEAR(Audio::Instance().Gain(eChannel::Music), -6.02, 0.01);
+    EXPECT_EQ(Application::Instance().TargetFrameRate, 30);
+}
+
+TEST_F(StageTest, PowerSavingEndsOnlyAfterAThreeSecondHold) {
+    const Application& app = Application::Instance();
+    const Vec2 camera = Cameras().GetMainCameraPos();
+    UIPopups::ShowSavingPopup();
+    Wait(0.5);
+    Back();
+    Hold("btn_returnToGame", 2.9);
+    Wait(1);
+    ASSERT_TRUE(IsVisible("SavingPopup"));
+    EXPECT_EQ(TextOf("txt_returnToGame"), "Hold for 3 s to return");
+    EXPECT_EQ(std::pair(app.TargetFrameRate, app.RenderInterval), std::pair(15, 3));
+
+    Hold("btn_returnToGame", 3.1);
+    EXPECT_FALSE(IsVisible("SavingPopup"));
+    EXPECT_EQ(std::pair(app.TargetFrameRate, app.RenderInterval), std::pair(60, 1));
+    EXPECT_EQ(Cameras().GetMainCameraPos(), camera);
+}
+
+}  // namespace
