@@ -60,7 +60,8 @@ void UIPopups::ShowSavingPopup() {
 
 void SavingPopup::Bind(Binder& bind) {
     Popup::Bind(bind);
-    BIND(rt_objs, txt_day, txt_time, txt_battery, txt_cash, txt_notPickedUpCash, txt_returnToGame, img_returnToGameFill);
+    BIND(rt_objs, txt_day, txt_time, txt_battery, txt_cash, txt_notPickedUpCash, txt_returnToGame,
+         img_returnToGameFill);
     BIND_HANDLER(PressDownReturnToGame);
     BIND_HANDLER(PressUpReturnToGame);
 }
