@@ -1,0 +1,85 @@
+#include "presentation/account/DeleteAuthPopup.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "foundation/text/StrUtil.h"
+#include "model/account/DeleteAuth.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
+
+REGISTER_COMPONENT(DeleteAuthPopup);
+
+using StrUtil::ToI2;
+
+namespace {
+
+constexpr int SUPPORT_TAB = 1;
+
+}  // namespace
+
+void UIPopups::ShowDeleteAuthPopup() {
+    ShowOnce<DeleteAuthPopup>("screens/one-off/delete-auth.xml");
+}
+
+void DeleteAuthPopup::Bind(Binder& bind) {
+    OneOffPopup::Bind(bind);
+    BIND(input_answer, btn_deleteAuth, btn_cancel, txt_description2);
+    BIND_HANDLER(OnChangeValueInputField);
+    BIND_HANDLER(OnClickDeleteAuth);
+    BIND_HANDLER(OnClickCancel);
+}
+
+void DeleteAuthPopup::OnShown() {
+    OneOffPopup::OnShown();
+    SetBlockFlag(true);
+    const int ran1 = Random::Range(1, 10);
+    const int ran2 = Random::Range(1, 10);
+    _correctanswer = ran1 + ran2;
+    txt_description2->SetText(fmt::format("{}\n{},\n{} + {} = <color=red>?</color>", ToI2("DeleteAuthPopupDes2"),
+                                          ToI2("DeleteAuthPopupDes3"), ran1, ran2));
+}
+
+void DeleteAuthPopup::OnHidden() {
+    SetBlockFlag(false);
+    OneOffPopup::OnHidden();
+}
+
+void DeleteAuthPopup::OnChangeValueInputField() {
+    const std::string& answer = input_answer->GetText();
+    if (!answer.empty()) btn_deleteAuth->SetInteractable(!_bBusy && ParseNumber<int>(Trim(answer)) == _correctanswer);
+}
+
+void DeleteAuthPopup::OnClickDeleteAuth() {
+    SetBusy(true);
+    // Nothing can close the popup while it is busy.
+    DeleteAuth([this] { OnDeleted(); }, [this] { OnFailed(); });
+}
+
+void DeleteAuthPopup::OnClickCancel() {
+    Close();
+    UIPopups::ShowOptionPopup(SUPPORT_TAB);
+}
+
+void DeleteAuthPopup::OnDeleted() {
+    Close();
+    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthPopupDes4"), [] { Application::Instance().Quit(); });
+    // There is no town left to go back to.
+    PopupMgr::Instance().SetIsPossibleRemoveFlag(false);
+}
+
+void DeleteAuthPopup::OnFailed() {
+    SetBusy(false);
+    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"));
+}
+
+void DeleteAuthPopup::SetBusy(bool busy) {
+    _bBusy = busy;
+    btn_deleteAuth->SetInteractable(!busy);
+    btn_cancel->SetInteractable(!busy);
+}

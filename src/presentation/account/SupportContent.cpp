@@ -1,0 +1,121 @@
+#include "presentation/account/SupportContent.h"
+
+#include "engine/render/Display.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
+#include "foundation/text/Terms.h"
+#include "model/account/AccountMgr.h"
+#include "model/save/AuthData.h"
+#include "model/save/DataMgr.h"
+#include "platform/cloud/GamesSignIn.h"
+#include "platform/device/Device.h"
+#include "platform/device/PercentEncode.h"
+#include "platform/settings/Settings.h"
+#include "presentation/messages/UIMessages.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
+
+REGISTER_COMPONENT(SupportContent);
+
+using StrUtil::ToI2;
+
+namespace {
+
+std::string LoginName(eAuthType type) {
+    return type == eAuthType::Email ? "Email" : ToI2(type == eAuthType::Anonymous ? "Anonymous" : "Google");
+}
+
+std::string SupportMailBody() {
+    const Device& device = Device::Instance();
+    const Vec2 screen = Display::Instance().Size;
+    return fmt::format(
+        "- Version : {}\n- Device Model : {}\n- OS : {}\n- Language : {}\n- DeviceLanguage : {}\n- UserID : {}\n"
+        "- Resolution size : {}, {}\n\n",
+        Device::APP_VERSION, device.Model(), device.OperatingSystem(), Terms::Instance().Language, Device::Language(),
+        DataMgr::Instance().Auth->UserID, screen.x, screen.y);
+}
+
+}  // namespace
+
+void SupportContent::Bind(Binder& bind) {
+    BIND(_googleObjs, _cloudSaveObjs, btn_cloudSave, txt_saving, txt_currentLogin, txt_userID);
+    BIND_HANDLER(OnClickCopyUserID);
+    BIND_HANDLER(OnClickLogin);
+    BIND_HANDLER(OnClickCloudSave);
+    BIND_HANDLER(OnClickSendMail);
+    BIND_HANDLER(OnClickTermsOfUse);
+    BIND_HANDLER(OnClickPrivacy);
+    BIND_HANDLER(OnClickDeleteData);
+}
+
+void SupportContent::OnEnable() {
+    UpdateUI();
+    SetSaving(false);
+}
+
+void SupportContent::UpdateUI() {
+    const AccountMgr& account = AccountMgr::Instance();
+    txt_userID->SetText(ToI2("UserID") + " : " + AccountMgr::UserID());
+    txt_currentLogin->SetText(ToI2("@CurrentLogin", StrUtil::GetColorStr("#EA5A00", LoginName(account.AuthType))));
+    _googleObjs->SetActive(!account.HasCloudSaves());
+    _cloudSaveObjs->SetActive(account.HasCloudSaves());
+}
+
+void SupportContent::SetSaving(bool saving) {
+    btn_cloudSave->SetActive(!saving);
+    txt_saving->SetActive(saving);
+}
+
+void SupportContent::OnClickCopyUserID() {
+    UIMessages::ShowDefaultMessage(ToI2("CopyUserID"));
+    Device::Instance().SetClipboard(AccountMgr::UserID());
+}
+
+// The page lasts as long as the town does, so the answers to this and to the cloud save can count on it.
+void SupportContent::OnClickLogin() {
+    if (std::exchange(_bLinking, true)) return;
+    const Action finish = [this] {
+        _bLinking = false;
+        UpdateUI();
+    };
+    const Action fail = [finish] {
+        finish();
+        UIPopups::ShowConfirmPopup(ToI2("ServerConnectFailed"));
+    };
+    const Action refuse = [finish] {
+        finish();
+        UIMessages::ShowDefaultMessage(ToI2("NoPlayerAccount"));
+    };
+    GamesSignIn::Instance().Authenticate([=] { AccountMgr::Instance().LinkAccount(finish, fail); }, refuse);
+}
+
+void SupportContent::OnClickCloudSave() {
+    const auto finishWith = [this](std::string message) {
+        return [this, message] {
+            UIMessages::ShowDefaultMessage(message);
+            SetSaving(false);
+        };
+    };
+    SetSaving(true);
+    DataMgr::Instance().FirebaseSave(finishWith(ToI2("SaveDataToCloud")), finishWith(ToI2("ServerConnectFailed")));
+}
+
+void SupportContent::OnClickSendMail() {
+    Device::Instance().OpenAddress(fmt::format("mailto:{}?subject={}&body={}", Settings::Instance().SupportMail,
+                                               PercentEncode("[ " + ToI2("Brindlemoor") + " - Android ]"),
+                                               PercentEncode(SupportMailBody())));
+}
+
+void SupportContent::OnClickTermsOfUse() {
+    Device::Instance().OpenAddress(Settings::Instance().TermsUrl);
+}
+
+void SupportContent::OnClickPrivacy() {
+    Device::Instance().OpenAddress(Settings::Instance().PrivacyUrl);
+}
+
+void SupportContent::OnClickDeleteData() {
+    PopupMgr::Instance().RemovePopup();
+    UIPopups::ShowDeleteAuthPopup();
+}
