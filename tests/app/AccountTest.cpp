@@ -1,0 +1,137 @@
+#include "app/GameMgr.h"
+#include "model/save/AuthData.h"
+#include "platform/device/VirtualDevice.h"
+#include "platform/store/PreferenceStore.h"
+#include "presentation/popups/UIPopups.h"
+#include "support/OperatorAccess.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class Account : public PlayTest {
+protected:
+    /// A beginner's town on the device, and one of fifty hours in the cloud.
+    void StartBehindTheCloud() {
+        Launch({});
+        TapWhenShown("btn_agreeAndPlay");
+        UntilPlayable();
+        Close();
+        OperatorAccess().Set(OperatorAccess::Home() + "/Auth/TotalPlayTime", "2.02:05:00");
+        Relaunch();
+        Until("CollisionDataPopup", 5);
+    }
+
+    void TapWhenShown(std::string_view name) {
+        Until(name, 5);
+        Wait(0.5);
+        Tap(name);
+    }
+
+    static auto CloudPlayTime() { return OperatorAccess().Get(OperatorAccess::Home() + "/Auth/TotalPlayTime"); }
+};
+
+TEST_F(Account, AFailedSignInAsksToCheckTheInternet) {
+    Launch({});
+    Frame();
+    Device::Instance().Working.Network = false;
+    Until("_checkInternet", 2);
+    Device::Instance().Working.Network = true;
+    TapWhenShown("btn_confirm");
+    Until("TermsAndConditionsPopup", 2);
+}
+
+TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
+    StartBehindTheCloud();
+    EXPECT_NE(TextOf("txt_cloudTotalPlayTime").find("50h 5m"), std::string::npos);
+    Back();
+    Wait(40);
+    EXPECT_EQ(CloudPlayTime(), "2.02:05:00");
+
+    Tap("btn_cloudData");
+    TapWhenShown("YesNoPopup/btn_no");
+    Tap("btn_deviceData");
+    TapWhenShown("YesNoPopup/btn_yes");
+    EXPECT_TRUE(GameMgr::Instance().IsInitFinish);
+    EXPECT_NE(CloudPlayTime(), "2.02:05:00");
+}
+
+TEST_F(Account, TheCloudsTownIsThereAtTheNextStart) {
+    StartBehindTheCloud();
+    TapWhenShown("btn_cloudData");
+    TapWhenShown("YesNoPopup/btn_yes");
+    TapWhenShown("ConfirmPopup/btn_confirm");
+    EXPECT_TRUE(HasQuit());
+    Restart();
+    EXPECT_GE(Data().Auth->TotalPlayTime, TimeSpan::FromHours(50));
+}
+
+TEST_F(Account, AnUnreadableRecordIsToldOfWithNoCloudCopyToo) {
+    Launch({.Settings = {}, .Town = SharePath("source/tests/towns/mid.json")});
+    PreferenceStore::Instance().SetString("WealthData", "{smudged");
+    TapWhenShown("UnreadableSavePopup/btn_confirm");
+    EXPECT_FALSE(IsVisible("UnreadableSavePopup"));
+}
+
+TEST_F(Account, ASecondDeviceEndsTheRunEvenOverAnotherPopup) {
+    Start("mid");
+    UIPopups::ShowQuitPopup();
+    OperatorAccess().Set(CloudPaths::DeviceID(AccountMgr::UserID()), "another");
+    TapWhenShown("MultipleLoginPopup/btn_ok");
+    EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Account, ANewerForcedVersionCountsDownAndBarsTheNextStart) {
+    Start("mid");
+    OperatorAccess().Set(CloudPaths::FORCE_VERSION, "rubbish");
+    Wait(1);
+    EXPECT_FALSE(IsVisible("VersionUpdatePopup"));
+    OperatorAccess().Set(CloudPaths::FORCE_VERSION, "99.0");
+    Until("VersionUpdatePopup", 1);
+    Wait(10);
+    EXPECT_NE(TextOf("VersionUpdatePopup/txt_remainingTime").find("00:59:49"), std::string::npos);
+
+    Relaunch();
+    TapWhenShown("_versionUpdate/btn_goToStore");
+    EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(Account, DeletingTakesTheRightAnswerAndSaysWhenItFailed) {
+    Start("mid");
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_deleteData");
+    TapWhenShown("input_answer");
+    EXPECT_THROW(Tap("btn_deleteAuth"), std::runtime_error);
+    const std::string sum = TextOf("txt_description2");
+    Type(std::to_string(sum[sum.find('+') - 2] - '0' + sum[sum.find('+') + 2] - '0'));
+
+    Device::Instance().Working.Cloud = false;
+    Tap("btn_deleteAuth");
+    TapWhenShown("ConfirmPopup/btn_confirm");
+    EXPECT_FALSE(HasQuit());
+
+    Device::Instance().Working.Cloud = true;
+    TapWhenShown("btn_deleteAuth");
+    Until("ConfirmPopup", 1);
+    Back();
+    TapWhenShown("ConfirmPopup/btn_confirm");
+    EXPECT_TRUE(HasQuit());
+    Relaunch();
+    Until("TermsAndConditionsPopup", 2);
+}
+
+TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
+    Launch({.Settings = {}, .Town = SharePath("source/tests/towns/mid.json")});
+    Settle();
+    Settings::Instance().Player = "ann";
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_login");
+    TapWhenShown("btn_cloudSave");
+    Until("btn_cloudSave", 1);
+    EXPECT_TRUE(CloudPlayTime().is_string());
+
+    Tap("btn_sendMail");
+    const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
+    EXPECT_TRUE(mail.starts_with("mailto:?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version")) << mail;
+}
+
+}  // namespace

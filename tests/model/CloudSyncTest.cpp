@@ -1,0 +1,285 @@
+#include "model/account/CloudSync.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/time/TimeMgr.h"
+#include "model/account/CloudMail.h"
+#include "model/account/DeleteAuth.h"
+#include "model/account/FirebaseTriggerMgr.h"
+#include "model/save/AuthData.h"
+#include "model/save/DataMgr.h"
+#include "model/save/RuleServices.h"
+#include "model/town/InGameData.h"
+#include "platform/cloud/GamesSignIn.h"
+#include "platform/device/VirtualDevice.h"
+#include "platform/store/PreferenceStore.h"
+#include "support/CloudServer.h"
+#include "support/OperatorAccess.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int OLD_TOWN = 111;
+constexpr int NEW_TOWN = 222;
+
+const Json MAIL{{"EndTime", "01/01/2030 00:00:00"}, {"AssetType", "Gem"},      {"Cnt", "5"},
+                {"Description", "Hello"},           {"MailState", "InPostBox"}};
+
+/// Devices that share a cloud, each started the way the game starts, with no scene. A town is known by a counter in it.
+class CloudSyncTest : public testing::Test, public Tracked {
+protected:
+    static DataMgr& Data() { return DataMgr::Instance(); }
+    static CloudSync& Sync() { return CloudSync::Instance(); }
+    static PreferenceStore& Store() { return PreferenceStore::Instance(); }
+    static auto& Town() { return Data().InGame->PickUpTrashCnt; }
+    static Json CloudTown() { return OperatorAccess().Get(OperatorAccess::Home() + "/InGame/PickUpTrashCnt"); }
+    static void Wait(double seconds) { Scheduler::Instance().RunFrames(seconds, 15); }
+    static void SetCloud(bool on) { Device::Instance().Working.Cloud = on; }
+
+    /// Runs a step that ends by calling one of two actions, and says whether that was the first.
+    static bool Succeeds(auto step) {
+        std::optional<bool> succeeded;
+        step([&] { succeeded = true; }, [&] { succeeded = false; });
+        Eventually([&] { return succeeded.has_value(); });
+        return succeeded.value();
+    }
+
+    static bool Save() {
+        Data().LocalSave();
+        return Succeeds([](Action ok, Action failed) { Data().FirebaseSave(ok, failed); });
+    }
+
+    /// Whatever was running is killed.
+    void Start(const std::string& device, const Action& beforehand = {}) {
+        _services.reset();
+        _services.emplace();
+        _settings.DataDir = _folder.Path() / device;
+        std::filesystem::create_directories(_settings.DataDir);
+        _services->Add<Settings>(_settings);
+        _services->Add<VirtualDevice>(_settings.DataDir, DateTime(2026, 6, 1, 10).ToLocalTime());
+        AddRuleServices(*_services);
+        TimeMgr::Instance().Init();
+        Invoke(beforehand);
+
+        ASSERT_TRUE(Succeeds([](Action ok, Action failed) { AccountMgr::Instance().SignIn(ok, failed); }));
+        Data().Init();
+        CloudMail::Instance().Init();
+        Sync().Init();
+        Succeeds([](Action done, Action) { Sync().CompareCloudData(done); });
+        Data().LocalLoad();
+
+        _bAsked = _bSecondDevice = false;
+        Sync().OnChoiceNeeded.Add(this, [this] { _bAsked = true; });
+        FirebaseTriggerMgr::Instance().OnSecondDevice.Add(this, [this] { _bSecondDevice = true; });
+        FirebaseTriggerMgr::Instance().Init();
+        Sync().Reconcile({});
+    }
+
+    void Play(int town, double minutes) {
+        Town() = town;
+        Data().Auth->TotalPlayTime = TimeSpan::FromMinutes(minutes);
+        Save();
+    }
+
+    void PlayOldTownOnPhone() {
+        Start("phone");
+        Play(OLD_TOWN, 10);
+    }
+
+    /// Plays for longer than the phone did, without an account, and then gets one.
+    void PlayNewTownAsGuest() {
+        _settings.Player.clear();
+        Start("tablet");
+        Play(NEW_TOWN, 60);
+        Settings::Instance().Player = _settings.Player = "ann";
+        Succeeds([](Action ok, Action failed) { GamesSignIn::Instance().Authenticate(ok, failed); });
+    }
+
+    TemporaryFolder _folder;
+    SettingValues _settings{.DatabaseUrl = _folder.Path() / "cloud.db", .Player = "ann"};
+    std::optional<CloudServer> _server;
+    std::optional<Services> _services;
+    bool _bAsked = false;
+    bool _bSecondDevice = false;
+};
+
+TEST_F(CloudSyncTest, TheLongerGameWinsAndTheCloudsAsksFirst) {
+    const std::tuple<double, bool> cases[] = {{61, true}, {60, false}, {-500, false}};
+    for (const auto& [secondsAhead, asks] : cases) {
+        PlayOldTownOnPhone();
+        Start("tablet" + std::to_string(secondsAhead));
+        EXPECT_EQ(Town(), OLD_TOWN);
+        EXPECT_FALSE(_bAsked);
+        Play(NEW_TOWN, 10 + secondsAhead / 60);
+
+        Start("phone");
+        Wait(40);
+        EXPECT_EQ(_bAsked, asks) << secondsAhead;
+        EXPECT_EQ(CloudTown(), asks ? NEW_TOWN : OLD_TOWN);
+        EXPECT_FALSE(_bSecondDevice);
+        Sync().KeepDeviceData();
+        EXPECT_EQ(CloudTown(), OLD_TOWN);
+    }
+}
+
+TEST_F(CloudSyncTest, AForcedCopyIsTakenOnce) {
+    PlayOldTownOnPhone();
+    const std::string flag = OperatorAccess::Home() + "/Auth/IsForcibleLoadFBData";
+    OperatorAccess().Set(flag, true);
+    OperatorAccess().Set(OperatorAccess::Home() + "/InGame/PickUpTrashCnt", NEW_TOWN);
+    Start("phone");
+    EXPECT_EQ(Town(), NEW_TOWN);
+    EXPECT_FALSE(_bAsked);
+    EXPECT_EQ(OperatorAccess().Get(flag), false);
+}
+
+TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
+    PlayOldTownOnPhone();
+    Start("tablet", [] { SetCloud(false); });
+    SetCloud(true);
+    Play(NEW_TOWN, 60);
+    Data().WriteHighUserInfo("first");
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+    Wait(70);
+    EXPECT_TRUE(_bAsked);
+    EXPECT_FALSE(_bSecondDevice);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+
+    Sync().KeepDeviceData();
+    EXPECT_EQ(CloudTown(), NEW_TOWN);
+    EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
+}
+
+TEST_F(CloudSyncTest, MailAndADeviceIdAreNoTown) {
+    EXPECT_FALSE(UserData::Parse(R"({"Auth":{"DeviceID":"x"},"PostBox":{"PersonalPostBox":{"O_1":{}}}})"));
+    EXPECT_FALSE(UserData::Parse(R"({"Auth":{"UserID":"x"},"InGame":7})"));
+    EXPECT_FALSE(UserData::Parse("[]"));
+}
+
+TEST_F(CloudSyncTest, NothingIsWrittenBeforeTheLoadHasEnded) {
+    PlayOldTownOnPhone();
+    const std::string stored = Store().GetString("InGameData");
+    Data().Init();
+    Data().InGame->LocalSave();
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(Store().GetString("InGameData"), stored);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+}
+
+TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePlayerChooses) {
+    PlayOldTownOnPhone();
+    Start("phone", [] { Store().SetString("InGameData", "{smudged"); });
+    EXPECT_TRUE(_bAsked);
+    Data().InGame->LocalSave();
+    StoredData::FlushSave();
+    Wait(40);
+
+    Start("phone");
+    EXPECT_TRUE(_bAsked);
+    EXPECT_EQ(Store().GetString("InGameData.unreadable"), "{smudged");
+    ASSERT_TRUE(Sync().UseCloudData());
+    Data().InGame->LocalSave();
+    StoredData::FlushSave();
+
+    Start("phone");
+    EXPECT_FALSE(_bAsked);
+    EXPECT_EQ(Town(), OLD_TOWN);
+}
+
+TEST_F(CloudSyncTest, ASecondDeviceStopsSavingForGood) {
+    PlayOldTownOnPhone();
+    Town() = NEW_TOWN;
+    OperatorAccess().Set(CloudPaths::DeviceID(AccountMgr::UserID()), "another");
+    Wait(1);
+    EXPECT_TRUE(_bSecondDevice);
+    Town() = 0;
+    Sync().KeepDeviceData();
+    Wait(40);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+    Start("phone");
+    EXPECT_EQ(Town(), NEW_TOWN);
+}
+
+TEST_F(CloudSyncTest, AGuestWritesNothingUntilLinkedAndKeepsTheId) {
+    PlayNewTownAsGuest();
+    const std::string id = AccountMgr::UserID();
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(Succeeds([](Action ok, Action failed) { AccountMgr::Instance().LinkAccount(ok, failed); }));
+    Start("phone");
+    EXPECT_EQ(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), NEW_TOWN);
+}
+
+TEST_F(CloudSyncTest, LinkingToAnAccountWithATownWaitsForTheChoice) {
+    PlayOldTownOnPhone();
+    PlayNewTownAsGuest();
+    AccountMgr::Instance().LinkAccount({}, {});
+    for (int frame = 0; frame < 10; ++frame) {
+        EXPECT_FALSE(Save());
+        Wait(0.01);
+    }
+    EXPECT_TRUE(_bAsked);
+    EXPECT_FALSE(_bSecondDevice);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+
+    OperatorAccess().Set(CloudPaths::PersonalMail(AccountMgr::UserID()) + "/O_1", MAIL);
+    Wait(1);
+    EXPECT_TRUE(Data().PostBox->PersonalPostBox.contains("O_1"));
+
+    Start("tablet");
+    EXPECT_TRUE(_bAsked);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+}
+
+TEST_F(CloudSyncTest, DeletionIsAllOrTheTownStays) {
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    SetCloud(false);
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    SetCloud(true);
+    EXPECT_TRUE(Store().HasKey("InGameData"));
+    EXPECT_TRUE(Save());
+
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    Data().InGame->LocalSave();
+    Wait(40);
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    Start("phone");
+    EXPECT_NE(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), 0);
+}
+
+TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
+    PlayOldTownOnPhone();
+    const std::string box = CloudPaths::PersonalMail(AccountMgr::UserID());
+    OperatorAccess().Set(box + "/O_1", MAIL);
+    EXPECT_TRUE(Save());
+    Wait(1);
+    ASSERT_TRUE(Data().PostBox->PersonalPostBox.contains("O_1"));
+    Data().PostBox->ReceiveMail("O_1", {});
+    EXPECT_TRUE(OperatorAccess().Get(box).is_null());
+}
+
+TEST_F(CloudSyncTest, AFullTownSurvivesAHostedDatabase) {
+    _server.emplace().PointAt(_settings);
+    Start("phone", [] {
+        const Json town = Json::parse(ReadFile(SharePath("source/tests/towns/full.json")));
+        for (const auto& record : town.items()) Store().SetString(record.key() + "Data", record.value().dump());
+    });
+    const auto townWithoutDevice = [] {
+        Json town = Json::parse(Data().GetUserData());
+        town["Auth"].erase("DeviceID");
+        return town;
+    };
+    const Json saved = townWithoutDevice();
+    const auto levels = Data().InGame->GetTotalFloorStoreLevel();
+    ASSERT_TRUE(Save());
+
+    Start("tablet");
+    EXPECT_EQ(Json::diff(saved, townWithoutDevice()), Json::array());
+    EXPECT_EQ(Sync().CloudData.value().TotalFloorStoreLevel, levels);
+}
+
+}  // namespace

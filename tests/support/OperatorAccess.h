@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "model/account/AccountMgr.h"
+#include "model/account/CloudPaths.h"
+#include "platform/cloud/embedded/EmbeddedCloud.h"
+#include "platform/settings/Settings.h"
+#include "support/Eventually.h"
+
+/// A second connection to the running game's embedded cloud, which may touch anything.
+class OperatorAccess {
+public:
+    OperatorAccess() { _cloud.SignInAsOperator({}, {}, {}); }
+
+    static std::string Home() { return CloudPaths::User(AccountMgr::UserID()); }
+
+    void Set(const std::string& path, const nlohmann::json& value) { _cloud.Set(path, value.dump()); }
+
+    /// Takes a frame.
+    nlohmann::json Get(const std::string& path) {
+        std::optional<std::string> json;
+        _cloud.Get(path, [&](const CloudResult& result) { json = result.Json; });
+        Eventually([&] { return json.has_value(); });
+        return nlohmann::json::parse(json.value());
+    }
+
+private:
+    EmbeddedCloud _cloud{Settings::Instance().DatabaseAddress(), {}};
+};
