@@ -11,6 +11,7 @@
 #include "model/account/CloudSync.h"
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
+#include "presentation/account/FinalPopups.h"
 #include "presentation/ads/AdsMgr.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/hud/UIMain.h"
@@ -62,7 +63,9 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     NoticeMgr::Instance().Init();
     SoundMgr::Instance().Init();
     LightMgr::Instance().Init();
+    FinalPopups::Instance().Init();
     FirebaseTriggerMgr::Instance().Init();
+    UIMain::Instance().SetScreenBlind(false);
 
     CloudSync::Instance().Reconcile([this] { OnLoadCompleteEvent(); });
 }
@@ -75,6 +78,5 @@ void GameMgr::OnLoadCompleteEvent() {
     time.StartTimeCorrection();
     UIMgr::Instance().OnLoadCompleteEvent();
     TycoonMgr::Instance().OnLoadCompleteEvent();
-    UIMain::Instance().SetScreenBlind(false);
     IsInitFinish = true;
 }

@@ -23,8 +23,11 @@ using Json = nlohmann::json;
 constexpr int OLD_TOWN = 111;
 constexpr int NEW_TOWN = 222;
 
-const Json MAIL{{"EndTime", "01/01/2030 00:00:00"}, {"AssetType", "Gem"},      {"Cnt", "5"},
-                {"Description", "Hello"},           {"MailState", "InPostBox"}};
+const Json MAIL{{"EndTime", "01/01/2030 00:00:00"},
+                {"AssetType", "Gem"},
+                {"Cnt", "5"},
+                {"Description", "Hello"},
+                {"MailState", "InPostBox"}};
 
 /// Devices that share a cloud, each started the way the game starts, with no scene. A town is known by a counter in it.
 class CloudSyncTest : public testing::Test, public Tracked {

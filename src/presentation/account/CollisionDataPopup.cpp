@@ -56,8 +56,10 @@ void CollisionDataPopup::SetInfo(Action notWriteEvent) {
     txt_reason->SetText(ToI2(data.UnreadableRecords.empty() ? "CollisionDataDes" : "CollisionDataUnreadableDes"));
 
     const DateTime lastPlayed = data.Auth->LastPlayTime;
-    ShowFact(*txt_deviceLastPlayTime, "LastPlayTime", DEVICE_COLOR, lastPlayed == DateTime() ? "-" : lastPlayed.ToString());
-    ShowFact(*txt_deviceTotalLevel, "TotalStoreLv", DEVICE_COLOR, std::to_string(data.InGame->GetTotalFloorStoreLevel()));
+    ShowFact(*txt_deviceLastPlayTime, "LastPlayTime", DEVICE_COLOR,
+             lastPlayed == DateTime() ? "-" : lastPlayed.ToString());
+    ShowFact(*txt_deviceTotalLevel, "TotalStoreLv", DEVICE_COLOR,
+             std::to_string(data.InGame->GetTotalFloorStoreLevel()));
     ShowFact(*txt_deviceTotalPlayTime, "TotalPlayTime", DEVICE_COLOR, PlayTimeText(data.Auth->TotalPlayTime));
 
     const UserData& cloud = CloudSync::Instance().CloudData.value();
