@@ -16,6 +16,7 @@
 #include "platform/device/Device.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
+#include "presentation/flights/NotPickedUpCashEffect.h"
 #include "presentation/hud/UIMain.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
@@ -71,6 +72,7 @@ void SavingPopup::OnShown() {
     TimeMgr::Instance().UpdateCurrentTimePerSec.AddOnce(this, &SavingPopup::UpdateVariableUI);
     UIMain::Instance().HideMainUI();
     GoUpWealthEffect::Instance().SetEffectActive(false);
+    NotPickedUpCashEffect::Instance().SetEffectActive(false);
     PopupMgr::Instance().SetPossibleClickBackBtn(false);
     SetLowPower(true);
     _mainCameraPos = std::exchange(CameraPosition(), PARKED_CAMERA);
@@ -81,6 +83,7 @@ void SavingPopup::OnHidden() {
     TimeMgr::Instance().UpdateCurrentTimePerSec.Remove(this, &SavingPopup::UpdateVariableUI);
     UIMain::Instance().ShowMainUI();
     GoUpWealthEffect::Instance().SetEffectActive(true);
+    NotPickedUpCashEffect::Instance().SetEffectActive(true);
     PopupMgr::Instance().SetPossibleClickBackBtn(true);
     SetLowPower(false);
     CameraPosition() = _mainCameraPos;
