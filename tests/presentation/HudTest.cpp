@@ -1,0 +1,107 @@
+#include "foundation/text/StrUtil.h"
+#include "model/staff/ToutData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
+#include "platform/device/Device.h"
+#include "presentation/ads/AdsMgr.h"
+#include "presentation/flights/GoUpWealthEffect.h"
+#include "presentation/messages/TipMessage.h"
+#include "presentation/notices/NoticeMgr.h"
+#include "presentation/popups/UIPopups.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+class HudTest : public PlayTest {
+protected:
+    void SetUp() override { Start("after-tutorial"); }
+
+    static WealthData& Wallet() { return *Data().Wealth; }
+    static void FlyGems(int gems) { Util::AddItemShowEffect(eAsset::Gem, gems, Util::ScreenMiddle(), 5); }
+};
+
+TEST_F(HudTest, GemsAreCreditedOnArrivalAndInFull) {
+    for (const int gems : {10, 4, 7}) {
+        const unsigned before = Wallet().Gem;
+        FlyGems(gems);
+        EXPECT_EQ(Wallet().Gem, before);
+        Wait(1);
+        EXPECT_EQ(Wallet().Gem, before + gems);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(before + gems));
+    }
+}
+
+TEST_F(HudTest, WhatIsInFlightIsPaidOnceOnQuittingOrLeaving) {
+    const unsigned before = Wallet().Gem;
+    FlyGems(10);
+    Away(5);
+    EXPECT_EQ(Wallet().Gem, before + 10);
+    FlyGems(10);
+    Restart();
+    EXPECT_EQ(Wallet().Gem, before + 20);
+}
+
+TEST_F(HudTest, OnlyAnAdWatchedToItsEndPays) {
+    int paid = 0;
+    AdsMgr::Instance().ShowAd([&paid] { ++paid; }, eAdsList::WatchAdsGem);
+    Wait(2);
+    Tap("HouseAd/btn_close");
+    Wait(6);
+    EXPECT_EQ(paid, 0);
+
+    AdsMgr::Instance().ShowAd([&paid] { ++paid; }, eAdsList::WatchAdsGem);
+    Wait(6);
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(HudTest, ATicketSkipsOneAd) {
+    ToutData& tout = *Data().InGame->Tout;
+    tout.RemainingEnergy = 0;
+    Wallet().AdsSkipTicket = 1;
+    UIPopups::ShowChargeEnergyPopup();
+    Wait(0.4);
+    Tap("_btnShowAds");
+    EXPECT_FALSE(IsVisible("HouseAd/btn_close"));
+    Wait(3);
+    EXPECT_EQ(Wallet().AdsSkipTicket, 0u);
+    EXPECT_TRUE(tout.IsEnergyFull());
+}
+
+TEST_F(HudTest, AFailedCloudSaveFreesItsButton) {
+    Tap("btn_menu");
+    Wait(0.4);
+    Device::Instance().Working.Cloud = false;
+    Tap("btn_cloudSave");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("_cloudSaving"));
+    EXPECT_FALSE(IsVisible("_defaultMessasge"));
+
+    Device::Instance().Working.Cloud = true;
+    Tap("btn_cloudSave");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("_defaultMessasge"), StrUtil::ToI2("SaveDataToCloud"));
+}
+
+TEST_F(HudTest, BadgesFollowTheWallet) {
+    const NoticeMgr& notices = NoticeMgr::Instance();
+    Wallet().SubtractCash(BigValue(Wallet().Cash));
+    EXPECT_FALSE(notices.IsOn(eBadge::BuildingList));
+    Wallet().AddCash(1e30);
+    EXPECT_TRUE(notices.IsOn(eBadge::BuildingList));
+
+    Wallet().AddItem(eAsset::LeafRewardTicket_B, 1);
+    EXPECT_TRUE(notices.IsOn(eBadge::Shop));
+    Wallet().ConsumeItem(eAsset::LeafRewardTicket_B, 1);
+    EXPECT_FALSE(notices.IsOn(eBadge::Shop));
+}
+
+TEST_F(HudTest, APopupSendsATipAway) {
+    TipMessage::Instance().ShowDisrupter();
+    Wait(2);
+    EXPECT_TRUE(IsVisible("TipMessage/txt_message"));
+    Back();
+    Wait(1);
+    EXPECT_FALSE(IsVisible("TipMessage/txt_message"));
+}
+
+}  // namespace
