@@ -128,6 +128,7 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     TapWhenShown("btn_cloudSave");
     Until("btn_cloudSave", 1);
     EXPECT_TRUE(CloudPlayTime().is_string());
+    EXPECT_EQ(Overflowing(), std::vector<std::string>());
 
     Tap("btn_sendMail");
     const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
