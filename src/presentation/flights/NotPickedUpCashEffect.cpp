@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "model/wealth/Asset.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/hud/UIWealth.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/popups/UIPopups.h"
 #include "presentation/sprites/SpriteMgr.h"
 
 REGISTER_COMPONENT(NotPickedUpCashEffectItem);
@@ -43,7 +45,7 @@ void NotPickedUpCashEffectItem::Move(eAsset assetType, Vec2 spawnPos) {
     const float pixels = Canvas::ScaleFactor();
     const Vec2 start = spawnPos + Random::InsideUnitCircle() * SCATTER_RADIUS * pixels;
     const Vec2 bend = start + DrawSwerve() * pixels;
-    const Vec2 target = GetNode().Parent()->WorldRect().At({0.5f, 1});
+    const Vec2 target = UIWealth::Instance().Icon(assetType).WorldPosition();
     const float seconds = std::clamp(glm::distance(bend, target) / (SPEED * pixels), MIN_SECONDS, MAX_SECONDS);
 
     Node& node = GetNode();
@@ -53,6 +55,7 @@ void NotPickedUpCashEffectItem::Move(eAsset assetType, Vec2 spawnPos) {
     Tween::Kill(node);
     Tween::Scale(node, 1, GROW_SECONDS).Ease(eEase::OutCubic);
     Tween::Path(node, {bend, target}, seconds, true).Ease(eEase::Linear).OnComplete([this, assetType] {
+        UIWealth::Instance().PlayWealthExpandEffect(assetType);
         SetActive(false);
     });
 }
@@ -64,7 +67,7 @@ void NotPickedUpCashEffect::Bind(Binder& bind) {
 }
 
 void NotPickedUpCashEffect::ShowEffect(eAsset assetType, const std::vector<Vec2>& coins, Vec2 touchPos) {
-    if (!_bEffectOn) return;
+    if (!_bEffectOn || !UIPopups::Instance().IsShowablePopup()) return;
 
     const CameraMgr& camera = CameraMgr::Instance();
     ParticleMgr::Instance().ShowUIParticle(eUIParticle::NotPickedUpCashEffect, GetNode(),

@@ -6,6 +6,7 @@
 #include "foundation/text/StrUtil.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/root/Celebration.h"
 
@@ -39,7 +40,9 @@ void UIExpansionItem::OnClickLock() {
     CheckBtn();
 }
 
-void UIExpansionItem::OnClickExpansionLock() {}
+void UIExpansionItem::OnClickExpansionLock() {
+    UIPopups::ShowTownRankPopup();
+}
 
 void UIExpansionItem::OnClickItem() {
     if (_bPlayFocusing || !DataMgr::Instance().InGame->IsExpandAble()) return;

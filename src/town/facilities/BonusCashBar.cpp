@@ -1,5 +1,9 @@
 #include "town/facilities/BonusCashBar.h"
 
+#include "presentation/popups/UIPopups.h"
+
 REGISTER_COMPONENT(BonusCashBar);
 
-void BonusCashBar::FinishShowCreateEffectEvent() {}
+void BonusCashBar::FinishShowCreateEffectEvent() {
+    UIPopups::ShowRatePopup();
+}

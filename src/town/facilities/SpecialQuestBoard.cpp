@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/quests/SpecialQuestBoardData.h"
+#include "presentation/popups/UIPopups.h"
 #include "town/customers/CustomerController.h"
 
 REGISTER_COMPONENT(SpecialQuestBoard);
@@ -22,7 +23,9 @@ void SpecialQuestBoard::OnOpened() {
     Run(Cycle());
 }
 
-void SpecialQuestBoard::FinishShowCreateEffectEvent() {}
+void SpecialQuestBoard::FinishShowCreateEffectEvent() {
+    UIPopups::ShowRatePopup();
+}
 
 Routine SpecialQuestBoard::Cycle() {
     const auto& board = dynamic_cast<SpecialQuestBoardData&>(*Record);

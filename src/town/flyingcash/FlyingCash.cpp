@@ -3,10 +3,12 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
 #include "foundation/time/TimeMgr.h"
-#include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
+#include "model/quests/AdditionalData.h"
 #include "model/sites/SiteData.h"
 #include "model/town/InGameData.h"
+#include "presentation/links/MiniGameLink.h"
+#include "presentation/popups/UIPopups.h"
 #include "town/flyingcash/FlyingCashTouchObj.h"
 
 REGISTER_COMPONENT(FlyingCash);
@@ -18,6 +20,7 @@ constexpr float MIN_OVERDUE_DELAY = 5;
 constexpr float MAX_OVERDUE_DELAY = 10;
 constexpr int FLOORS_NEEDED = 2;
 constexpr double SMALL_TOWN_RETRY = 10;
+constexpr double BUSY_RETRY = 5;
 
 int FloorsOf(int siteIdx) {
     return DataMgr::Instance().InGame->Sites[siteIdx].BuiltFloorNum;
@@ -60,5 +63,6 @@ double FlyingCash::TimeToNextFlight() const {
 Routine FlyingCash::Cycle(double delay) {
     co_await Seconds(delay);
     while (FloorsOf(0) < FLOORS_NEEDED) co_await Seconds(SMALL_TOWN_RETRY);
+    while (MiniGameLink::IsPlaying() || !UIPopups::Instance().IsOneOffPopupEmpty()) co_await Seconds(BUSY_RETRY);
     _touchObj->SetActive(true);
 }

@@ -6,14 +6,16 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
-#include "model/quests/AdditionalData.h"
-#include "model/quests/GameEvents.h"
 #include "model/save/DataMgr.h"
+#include "model/quests/GameEvents.h"
+#include "model/quests/AdditionalData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/Balance.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/links/MiniGameLink.h"
+#include "presentation/popups/PopupMgr.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/root/TownTouch.h"
 
@@ -71,7 +73,7 @@ void FlyingCashTouchObj::Update() {
 }
 
 bool FlyingCashTouchObj::IsPaused() const {
-    return _stunSeconds > 0;
+    return _stunSeconds > 0 || !PopupMgr::Instance().IsStackClean() || MiniGameLink::IsPlaying();
 }
 
 void FlyingCashTouchObj::Fly() {

@@ -2,13 +2,17 @@
 
 #include "engine/physics/Physics.h"
 #include "model/quests/GameEvents.h"
+#include "presentation/links/MiniGameLink.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
 #include "town/piles/NotPickedUpCash.h"
 #include "town/root/TownTouch.h"
 
 REGISTER_COMPONENT(NotPickedUpCashSensor);
 
 bool NotPickedUpCashSensor::IsListening() const {
-    return !_bBlockClick;
+    return !_bBlockClick && PopupMgr::Instance().IsStackClean() && UIPopups::Instance().IsOneOffPopupEmpty() &&
+           !MiniGameLink::IsPlaying();
 }
 
 void NotPickedUpCashSensor::Update() {

@@ -3,6 +3,7 @@
 #include "model/save/DataMgr.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ void Celebration::FocusOn(Vec2 pos, Action onArrival) {
     CameraMgr::Instance().MainCameraFocusing(pos, std::move(onArrival), FOCUS_SECONDS, CameraMgr::DEFAULT_CAMERA_SIZE);
 }
 
-void Celebration::SendHonorFrom(Vec2) {
-    DataMgr::Instance().Wealth->CalculateAdditionalHonor(true);
+void Celebration::SendHonorFrom(Vec2 pos) {
+    GoUpWealthEffect::Instance().ShowEffectToHonor(HONOR_ICONS, CameraMgr::Instance().GetWorldToScreen(pos), 0,
+                                                   [] { DataMgr::Instance().Wealth->CalculateAdditionalHonor(true); });
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/popups/PopupMgr.h"
 #include "town/customers/BaseCustomer.h"
 #include "town/facilities/Facility.h"
 #include "town/guests/Guest.h"
@@ -45,7 +46,7 @@ void TownClickController::Update() {
     if (_bBlock || touches.empty()) return;
 
     const Touch& touch = touches.front();
-    if (touch.IsOverWidget) {
+    if (touch.IsOverWidget || !PopupMgr::Instance().IsStackClean()) {
         _hitDown = nullptr;
         _bPointerOnUI = true;
     } else if (touch.Phase == eTouchPhase::Began) {
@@ -62,5 +63,7 @@ void TownClickController::OnRelease(const Touch& touch) {
     const Handle<Collider> hitDown = std::exchange(_hitDown, nullptr);
     if (hitDown && !dragged && hitDown == TargetAt(pos)) {
         Tap(*hitDown, pos);
+    } else if (!_bPointerOnUI) {
+        CloseWhenMainTouch::OnClickCloseEvent();
     }
 }

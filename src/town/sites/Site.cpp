@@ -3,12 +3,15 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
-#include "model/facilities/FacilityType.h"
 #include "model/save/DataMgr.h"
-#include "model/sites/SiteData.h"
+#include "model/facilities/FacilityType.h"
 #include "model/stores/FloorStoreData.h"
+#include "model/sites/SiteData.h"
 #include "model/town/InGameData.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/popups/Popup.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/customers/PlaceList.h"
 #include "town/facilities/FacilityParent.h"
@@ -104,7 +107,7 @@ std::vector<eFacility> Site::GetVisitableFacilityList() const {
 }
 
 void Site::OnSense(int floorIdx) {
-    if (_selector) _selector->OnClickedSelector(floorIdx);
+    _selector->OnClickedSelector(floorIdx);
     Invoke(_tutorialAction);
 }
 
@@ -132,4 +135,12 @@ void Site::TestShowCreateEffect() {
 void Site::OnCameraArrived() {
     BounceBack(*_content);
     Celebration::SendHonorFrom(NewestFloor().GetNode().WorldPosition());
+    After(BOUNCE_SECONDS + POPUP_DELAY, [this] { ShowManagePopup(); });
+}
+
+void Site::ShowManagePopup() {
+    const Popup* top = PopupMgr::Instance().IsPeek();
+    const bool isShown = top && top->GetNode().Name == "FloorStoreManagePopup";
+    if (isShown || !DataMgr::Instance().InGame->IsTutorialClear()) return;
+    UIPopups::ShowFloorStoreManagePopup(*Data, NewestFloor().Data->FloorIdx);
 }
