@@ -26,8 +26,7 @@ void SiteParent::OnLoadCompleteEvent() {
         site->OnLoadCompleteEvent();
         CheckBuildSite(idx++);
     }
-    if (GetSite(0)._floorStores[0]->Data->IsStoreNotNone() && CustomerController::Find())
-        CustomerController::Instance().PlayCustomerSpawnProcess();
+    if (GetSite(0)._floorStores[0]->Data->IsStoreNotNone()) CustomerController::Instance().PlayCustomerSpawnProcess();
 }
 
 void SiteParent::CheckBuildSite(int siteIdx) {
