@@ -12,7 +12,6 @@
 namespace {
 
 constexpr float ARRIVAL_DISTANCE_SQUARED = 0.3f;
-constexpr float INDOOR_ARRIVAL_DISTANCE_SQUARED = 0.05f;
 /// Keeps a crowd from walking in single file.
 constexpr float WAY_POINT_SCATTER = 0.2f;
 /// Between these heights above the end of the road, a visitor fades in or out.
@@ -41,10 +40,6 @@ void Customer::ChangeStateToDance(eStoreGroup group) {
 
 Vec2 Customer::Position() const {
     return GetNode().WorldPosition();
-}
-
-bool Customer::CheckArriveGoalPosForFS(Vec2 pos) const {
-    return DistanceSquared(Position(), pos) < INDOOR_ARRIVAL_DISTANCE_SQUARED;
 }
 
 void Customer::SetSpriteRendererDir(Vec2 target) {

@@ -27,7 +27,6 @@ public:
 
     Vec2 Position() const;
     Figure& GetFigure() const { return *_anim; }
-    bool CheckArriveGoalPosForFS(Vec2 pos) const;
     /// Turns to a point in the world.
     void SetSpriteRendererDir(Vec2 target);
     void SetLeft();

@@ -3,10 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
-#include "model/save/DataMgr.h"
 #include "model/facilities/FacilityType.h"
-#include "model/stores/FloorStoreData.h"
+#include "model/save/DataMgr.h"
 #include "model/sites/SiteData.h"
+#include "model/stores/FloorStoreData.h"
 #include "model/town/InGameData.h"
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/popups/Popup.h"
@@ -107,7 +107,7 @@ std::vector<eFacility> Site::GetVisitableFacilityList() const {
 }
 
 void Site::OnSense(int floorIdx) {
-    _selector->OnClickedSelector(floorIdx);
+    if (_selector) _selector->OnClickedSelector(floorIdx);
     Invoke(_tutorialAction);
 }
 
