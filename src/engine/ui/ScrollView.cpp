@@ -55,7 +55,7 @@ void ScrollView::Release() {
 }
 
 bool ScrollView::TakesDrag(Vec2 moved) const {
-    return std::abs(moved[Axis()]) >= std::abs(moved[1 - Axis()]);
+    return !IsLocked && std::abs(moved[Axis()]) >= std::abs(moved[1 - Axis()]);
 }
 
 void ScrollView::Drag(Vec2, Vec2 delta) {

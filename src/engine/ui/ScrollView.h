@@ -7,10 +7,14 @@
 class ScrollView final : public Touchable {
 public:
     Event<> OnBeginDrag;
+    /// The player cannot drag it; code can still move it.
+    bool IsLocked = false;
 
     /// How far it has moved from its start, in canvas units.
     float Offset() const { return _offset; }
     void SetOffset(float offset);
+    /// In canvas units a second.
+    float Speed() const { return _speed; }
     /// Centres a widget of the content as nearly as it can.
     void ScrollTo(const Node& item);
 

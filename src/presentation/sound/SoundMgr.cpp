@@ -17,6 +17,10 @@ eChannel ChannelOf(eAudio type) {
     return static_cast<eChannel>(type);
 }
 
+std::string ClipOf(eBGM bgm) {
+    return "music/" + EnumName(bgm);
+}
+
 BGMListData& MusicBox() {
     return DataMgr::Instance().InGame->Facility->BGMList;
 }
@@ -42,9 +46,17 @@ float SoundMgr::GetVolume(eAudio type) const {
 
 void SoundMgr::PlayBGM(eBGM bgm) {
     if (bgm < eBGM::Track1 || bgm >= eBGM::Max) bgm = eBGM::Track1;
-    Audio::Instance().PlayMusic("music/" + EnumName(bgm));
+    Audio::Instance().PlayMusic(ClipOf(bgm));
     Audio::Instance().PauseMusic(!_bSoundPlay);
     OnBGMChange.Raise();
+}
+
+float SoundMgr::GetBGMLength(eBGM bgm) const {
+    return Audio::Instance().Length(ClipOf(bgm));
+}
+
+float SoundMgr::GetBGMTime() const {
+    return Audio::Instance().MusicPosition();
 }
 
 void SoundMgr::CheckBGMFinish() {

@@ -31,6 +31,9 @@ public:
     float GetVolume(eAudio type) const;
 
     void PlayBGM(eBGM bgm);
+    /// In seconds: how long a track is, and how far the one playing has got.
+    float GetBGMLength(eBGM bgm) const;
+    float GetBGMTime() const;
     /// At once, then every `interval` seconds, `cnt` times in all.
     void PlaySFX(eSFX sfx, int cnt = 1, float interval = DEFAULT_INTERVAL);
     void PlayUISFX(eUISFX ui, int cnt = 1, float interval = DEFAULT_INTERVAL);

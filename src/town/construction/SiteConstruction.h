@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 class Button;
@@ -10,6 +12,9 @@ class Text;
 /// The scaffold and board on a floor being built: a countdown, then a sign that opens the floor.
 class SiteConstruction final : public Component {
 public:
+    /// The clock icon and the time left, as the board shows them.
+    static std::string RemainingTimeText(const SiteData& site);
+
     void OnConstruct(SiteData& data);
     void CheckRemainingTime();
     void OnClickFinished();
@@ -21,7 +26,7 @@ private:
     void OnClickConstruction();
     /// Sites 2, 4 and 5 get the big scaffold for their third floor.
     bool IsBig() const;
-    Routine FinishObjHitEffect();
+    void PlayHitEffect();
     void ResetHitEffect();
 
     Node* _constructionObj{};
@@ -31,5 +36,4 @@ private:
     Image* img_finishedMarkObj{};
     Node* _bigScaffold{};
     SiteData* _data{};
-    TaskHandle cor_FinishObjHitEffect;
 };

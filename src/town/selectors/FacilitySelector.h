@@ -4,6 +4,7 @@
 
 class Button;
 class Facility;
+enum class eFacility;
 
 /// The buttons that a tap on a built facility shows, and the screens that they open.
 class FacilitySelector : public Component {
@@ -12,6 +13,7 @@ public:
     virtual void OnClickSelector();
     virtual void OnDeselect();
 
+    eFacility Type{};
     Button* btn_show{};
 
 protected:

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/Node.h"
 #include "foundation/objects/Singleton.h"
 
 class Prefab;
