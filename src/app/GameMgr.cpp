@@ -21,6 +21,7 @@
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/root/TycoonMgr.h"
+#include "town/root/UIWorld.h"
 
 void GameMgr::LoadSceneInit() {
     FrameRate::SetFrame(FrameRate::Stored());
@@ -59,6 +60,7 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     DataMgr::Instance().LocalLoad();
     TycoonMgr::Instance().Init();
     UIMgr::Instance().Init();
+    UIWorld::Instance().Init();
     AdsMgr::Instance().Init();
     NoticeMgr::Instance().Init();
     SoundMgr::Instance().Init();

@@ -133,9 +133,9 @@ TEST_F(BuildingsTest, AHoldThatRunsDryEndsSilentlyButATapSaysWhatIsLacking) {
     Hold("btn_levelUp", 2);
     Wait(0.6);
     EXPECT_EQ(FirstFloor().StoreLevel, 4);
-    EXPECT_FALSE(IsVisible("DontHaveEnoughPopup"));
+    EXPECT_FALSE(IsVisible("YesNoPopup"));
     Press("btn_levelUp");
-    EXPECT_TRUE(IsVisible("DontHaveEnoughPopup"));
+    EXPECT_TRUE(IsVisible("YesNoPopup"));
 }
 
 TEST_F(BuildingsTest, TheFastButtonRaisesTheCheapestAndHidesWhenItCannotBePaid) {
@@ -217,7 +217,7 @@ TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     Reopen();
     const BigValue fee = FirstFloor().CalculatedFee;
     Wallet().AddLeaf(BigValue(10).Pow(30));
-    Press("BtnStoreUpgrade");
+    Press("_btnStoreUpgrade");
     for (int i = 0; i < 3; ++i) Press("StoreUpgradePopupItem/btn_upgrade");
     EXPECT_EQ(TextOf("txt_bonusProgress"), "31 / 60");
     Back();

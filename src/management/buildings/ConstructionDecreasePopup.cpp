@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/StrUtil.h"
 #include "foundation/time/TimeMgr.h"

@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/text/StrUtil.h"
 #include "management/floors/BtnFastLevelUp.h"

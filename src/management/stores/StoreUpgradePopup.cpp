@@ -16,6 +16,7 @@
 #include "model/stores/StoreType.h"
 #include "model/stores/StoreTypesData.h"
 #include "model/town/InGameData.h"
+#include "model/town/TownTexts.h"
 #include "presentation/popups/TabBtn.h"
 #include "presentation/popups/UIPopups.h"
 
@@ -64,7 +65,7 @@ void StoreUpgradePopup::UpdateVariableUI() {
 void StoreUpgradePopup::ShowGroupBonus() {
     const StoreTypesData& stores = *DataMgr::Instance().InGame->StoreTypes;
     const eStoreGroup group = _showedStoreGroupType;
-    const std::string name = StrUtil::ToI2(EnumName(group));
+    const std::string name = StrUtil::GetStoreGroupName(group);
     const int rank = stores.GetGroupBonusRank(group);
     img_group->SetSprite("groups/" + EnumName(group));
     txt_bonusLevel->SetText(StrUtil::ToI2("@Rank", rank));

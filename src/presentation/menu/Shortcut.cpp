@@ -10,7 +10,7 @@
 
 namespace {
 
-NAMED_ENUM(eDestination, BuildingList, StoreUpgrade, Quest, SpecialQuest, Shop, Uniform, Function, Option, PostBox,
+NAMED_ENUM(eDestination, BuildingList, Quest, SpecialQuest, Shop, Uniform, Function, Option, PostBox,
            Attendance, Saving, ScreenCapture, TownAbility, CustomerList, StaffList, BGMList, PrepIngredients,
            TouristBus);
 
@@ -18,7 +18,6 @@ void Open(eDestination destination) {
     using enum eDestination;
     switch (destination) {
         case BuildingList: return UIPopups::ShowBuildingListPopup(eBuildingListContent::Site);
-        case StoreUpgrade: return UIPopups::ShowStoreUpgradePopup();
         case Quest: return UIPopups::ShowQuestPopup();
         case SpecialQuest: return UIPopups::ShowSpecialQuestPopup();
         case Shop: return UIPopups::ShowShopPopup(eShopPopup::Gem);

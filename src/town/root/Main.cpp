@@ -14,6 +14,7 @@
 #include "town/sites/SiteParent.h"
 #include "town/staff/StaffController.h"
 #include "town/trash/TrashController.h"
+#include "town/construction/SiteConstructionParent.h"
 
 REGISTER_COMPONENT(Main);
 
@@ -41,6 +42,7 @@ void Main::OnLoadCompleteEvent() {
     TrashController::Instance().OnLoadCompleteEvent();
     StaffController::Instance().OnLoadCompleteEvent();
     CheckExpansion();
+    SiteConstructionParent::Instance().CheckConstruction();
 }
 
 Rect Main::TownEntrance() const {

@@ -63,5 +63,7 @@ void TownClickController::OnRelease(const Touch& touch) {
     const Handle<Collider> hitDown = std::exchange(_hitDown, nullptr);
     if (hitDown && !dragged && hitDown == TargetAt(pos)) {
         Tap(*hitDown, pos);
+    } else if (!_bPointerOnUI) {
+        CloseWhenMainTouch::OnClickCloseEvent();
     }
 }

@@ -3,10 +3,17 @@
 #include "engine/scene/Binder.h"
 #include "town/widgets/UIGetCashTextPool.h"
 #include "town/widgets/UITextPool.h"
+#include "town/selectors/FacilitySelectorParent.h"
+#include "town/selectors/SiteSelectorParent.h"
 
 REGISTER_COMPONENT(UIWorld);
 
 void UIWorld::Bind(Binder& bind) {
     bind.ByClass(_getCashTextPool);
     bind.ByClass(_uiTextPool);
+}
+
+void UIWorld::Init() {
+    SiteSelectorParent::Instance().Init();
+    FacilitySelectorParent::Instance().Init();
 }
