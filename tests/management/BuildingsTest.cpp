@@ -82,8 +82,7 @@ protected:
     void WatchAd() {
         Until("_btnShowAds", 5);
         Tap("_btnShowAds");
-        Wait(5.5);
-        Press("HouseAd/btn_close");
+        Wait(6);
     }
 };
 
@@ -202,7 +201,7 @@ TEST_F(BuildingsTest, AScrollAskedForBeforeTheListOpensIsRemembered) {
 }
 
 TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
-    StartWithShop({eFacility::AutoTout, eFacility::QueueSign, eFacility::Stall1});
+    StartWithShop({eFacility::BonusCashBar, eFacility::Stall1});
     Town().Sites[0].StartBuild();
     Town().Sites[0].FinishConstruction();
     Wallet().PureHonor = 190;
@@ -228,7 +227,7 @@ TEST_F(BuildingsTest, TheTipJarPaysAtOnceBelowHalfAndWithABonusAbove) {
     StartWithShop({eFacility::TipObj});
     for (const int tips : {74, 75}) {
         SetCash(0);
-        Facilities().TipObj.AddTipCash(tips);
+        Facilities().TipObj.SavedCnt = static_cast<float>(tips);
         const double saved = Facilities().TipObj.SavedCash().ToDouble();
         PressFacility(eFacility::TipObj);
         Press("btn_getCash");

@@ -10,9 +10,8 @@
 
 namespace {
 
-NAMED_ENUM(eDestination, BuildingList, Quest, SpecialQuest, Shop, Uniform, Function, Option, PostBox,
-           Attendance, Saving, ScreenCapture, TownAbility, CustomerList, StaffList, BGMList, PrepIngredients,
-           TouristBus);
+NAMED_ENUM(eDestination, BuildingList, Quest, SpecialQuest, Shop, Uniform, Function, Option, PostBox, Attendance,
+           Saving, ScreenCapture, TownAbility, CustomerList, StaffList, BGMList, PrepIngredients, TouristBus);
 
 void Open(eDestination destination) {
     using enum eDestination;

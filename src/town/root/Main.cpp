@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
+#include "town/construction/SiteConstructionParent.h"
 #include "town/customers/CustomerController.h"
 #include "town/expansion/TreeGroup.h"
 #include "town/expansion/UIExpansion.h"
@@ -14,7 +15,6 @@
 #include "town/sites/SiteParent.h"
 #include "town/staff/StaffController.h"
 #include "town/trash/TrashController.h"
-#include "town/construction/SiteConstructionParent.h"
 
 REGISTER_COMPONENT(Main);
 

@@ -1,10 +1,10 @@
 #include "town/root/UIWorld.h"
 
 #include "engine/scene/Binder.h"
-#include "town/widgets/UIGetCashTextPool.h"
-#include "town/widgets/UITextPool.h"
 #include "town/selectors/FacilitySelectorParent.h"
 #include "town/selectors/SiteSelectorParent.h"
+#include "town/widgets/UIGetCashTextPool.h"
+#include "town/widgets/UITextPool.h"
 
 REGISTER_COMPONENT(UIWorld);
 
