@@ -2,6 +2,7 @@
 #include "engine/core/FrameClock.h"
 #include "model/staff/ToutData.h"
 #include "play/TownPeople.h"
+#include "presentation/messages/UIMessages.h"
 #include "presentation/sprites/CustomerBalloonKind.h"
 #include "town/touting/AutoTout.h"
 
@@ -44,7 +45,8 @@ TEST_F(CustomersTest, AFullTownQueuesAndAdmitsInOrder) {
     }
     EXPECT_EQ(std::ssize(Visitors().Customers()), Town().MaxEnterCustomerCnt + 30);
     Tap("BtnTout");
-    EXPECT_TRUE(IsVisible("DefaultMessage"));
+    Wait(0.5);
+    EXPECT_TRUE(UIMessages::IsShowingDefaultMessage());
 
     ASSERT_TRUE(RunUntil([] { return Visitors().WaitingCustomers().size() >= 10; }, 10));
     const std::deque queue = Visitors().WaitingCustomers();
@@ -102,9 +104,10 @@ TEST_F(CustomersTest, ADeskRunCalls59AndSurvivesARestart) {
     Town().Facility->AutoTout.RemainingTime = 100;
     Restart();
     const int left = Town().Facility->AutoTout.RemainingTime;
+    Wait(5);
     AutoTout::Instance().OnTooMuchCustomer();  // A second start must not double the pace.
     Wait(10);
-    EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 10);
+    EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15);
 }
 
 TEST_F(CustomersTest, NobodyIsStuckInTheFullestTownAtAnyFrameRate) {

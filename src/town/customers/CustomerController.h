@@ -19,7 +19,7 @@ class CustomerController final : public Singleton<CustomerController> {
 public:
     static constexpr float DEFAULT_MOVE_SPEED = 2;
 
-    /// Somebody has joined the queue. The tips listen.
+    /// Somebody has joined the queue.
     Event<> OnWaitCustomer;
     /// A camera balloon was tapped; one has gone, tapped or not. The screen capture listens.
     Event<> OnClickCameraBalloon;
