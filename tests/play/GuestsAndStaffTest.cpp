@@ -1,5 +1,7 @@
+#include "model/customers/Conversations.h"
 #include "model/staff/StaffsData.h"
 #include "play/TownPeople.h"
+#include "presentation/links/ConversationLink.h"
 #include "town/guests/Guest.h"
 #include "town/staff/SiteStaff.h"
 #include "town/staff/StaffController.h"
@@ -52,6 +54,19 @@ TEST_F(GuestsAndStaffTest, TheGuideBringsFive) {
     const Guest& guide = Invite(eGuest::GuestGuide);
     ASSERT_TRUE(RunUntil([&] { return guide.LocatedPlaceType() == ePlaceList::TownExit; }, 20));
     EXPECT_EQ(Visitors().Customers().size(), 5u);
+}
+
+TEST_F(GuestsAndStaffTest, AnUnaskedIntroductionWaitsForTheOpenConversation) {
+    StartQuiet("after-tutorial");
+    bool ended = false;
+    ConversationLink::Show(eConversation::RabbitLv1_3, [&ended] { ended = true; });
+    const Guest& guide = Invite(eGuest::GuestGuide);
+    ASSERT_TRUE(RunUntil([&] { return !guide.IsActive(); }, 60));
+
+    ConversationLink::Instance().OnClickEnd();
+    EXPECT_TRUE(ended);
+    Wait(0.1);
+    EXPECT_TRUE(ConversationLink::IsRunning());
 }
 
 TEST_F(GuestsAndStaffTest, StaffBoostAndCollect) {

@@ -9,6 +9,7 @@
 #include "model/town/InGameData.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
+#include "presentation/links/CaptureLink.h"
 #include "presentation/sound/SoundMgr.h"
 #include "presentation/sprites/SpriteMgr.h"
 #include "town/balloons/CustomerBalloon.h"
@@ -84,7 +85,7 @@ void BaseCustomer::GrantBalloonReward() {
         const int energy = Random::Pick(ENERGY_GIFTS);
         GoUpWealthEffect::Instance().ShowEffectToToutEnergy(energy, camera.GetWorldToScreen(Position()));
     } else {
-        ctrl.OnClickCameraBalloon.Raise();
+        CaptureLink::Instance().ShowCaptureBtn(true);
         data.Additional->UpdateLastShowedScreenCaptureBalloonTime();
     }
 }

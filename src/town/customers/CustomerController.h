@@ -21,8 +21,7 @@ public:
 
     /// Somebody has joined the queue.
     Event<> OnWaitCustomer;
-    /// A camera balloon was tapped; one has gone, tapped or not. The screen capture listens.
-    Event<> OnClickCameraBalloon;
+    /// A camera balloon has gone, tapped or not. The screen capture listens.
     Event<> OnCameraBalloonGone;
     /// A request was taken at this point of the screen. The requests' button listens, and flies its icon home.
     Event<Vec2> OnClickRequestBalloon;
