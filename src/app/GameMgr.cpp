@@ -11,6 +11,9 @@
 #include "model/account/CloudSync.h"
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/save/DataMgr.h"
+#include "presentation/popups/UIPopups.h"
+#include "model/town/InGameData.h"
+#include "model/quests/AdditionalData.h"
 #include "presentation/account/FinalPopups.h"
 #include "presentation/ads/AdsMgr.h"
 #include "presentation/camera/CameraMgr.h"
@@ -78,6 +81,10 @@ void GameMgr::OnLoadCompleteEvent() {
     time.CalculateDailyResetTime();
     time.CheckDailyResetOnStart();
     time.StartTimeCorrection();
+    if (const DataMgr& data = DataMgr::Instance();
+        data.InGame->IsTutorialClear() && !data.Additional->Attendance.IsTodayAttendance) {
+        UIPopups::ShowAttendancePopup();
+    }
     UIMgr::Instance().OnLoadCompleteEvent();
     TycoonMgr::Instance().OnLoadCompleteEvent();
     IsInitFinish = true;

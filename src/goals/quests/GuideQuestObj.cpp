@@ -4,8 +4,6 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "management/buildings/BuildingListPopup.h"
-#include "management/buildings/BuildingListSiteContent.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -85,6 +83,4 @@ void GuideQuestObj::OnClickMove() {
     if (target.IsFacility()) return UIPopups::ShowBuildingListPopup(target.Facility);
 
     UIPopups::ShowBuildingListPopup(eBuildingListContent::Site);
-    const auto& list = UIPopups::Get<BuildingListPopup>();
-    if (list.IsActive()) list._siteContent->MoveToSiteItem(target.SiteIdx, target.FloorIdx);
 }

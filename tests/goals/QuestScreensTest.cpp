@@ -1,0 +1,185 @@
+#include "foundation/time/TimeMgr.h"
+#include "model/customers/CustomersData.h"
+#include "model/facilities/FacilitiesData.h"
+#include "model/quests/AdditionalData.h"
+#include "model/quests/GameEvents.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
+#include "presentation/notices/NoticeMgr.h"
+#include "support/PlayTest.h"
+
+namespace {
+
+constexpr double DAY = 24 * 3600;
+
+class QuestScreensTest : public PlayTest {
+protected:
+    static WealthData& Wallet() { return *Data().Wealth; }
+    static DailyQuestData& Daily() { return Data().Additional->DailyQuest; }
+    static SpecialQuestBoardData& Board() { return Data().InGame->Facility->SpecialQuestBoard; }
+    static bool IsLit(eBadge badge) { return NoticeMgr::Instance().IsOn(badge); }
+
+    static void Fulfil(QuestItemData& quest) {
+        while (!quest.IsEnoughCnt()) quest.UpdateValue(1);
+    }
+
+    void Press(std::string_view name) {
+        Tap(name);
+        Wait(0.5);
+    }
+};
+
+TEST_F(QuestScreensTest, ADailyQuestRisesWhenReadyAndPaysOnce) {
+    Start("after-tutorial");
+    Press("btn_quest");
+    EXPECT_THROW(Tap("DailyQuestItem/btn_reward"), std::runtime_error);
+    GameEvents::Instance().OnTooMuchTout.Raise(1);
+    EXPECT_TRUE(IsLit(eBadge::Quest));
+    Press("tabBtn_dailyQuest");
+    EXPECT_EQ(TextOf("DailyQuestItem/txt_progress"), "1 / 1");
+
+    // Closed with the gems still in the air.
+    Tap("DailyQuestItem/btn_reward");
+    EXPECT_FALSE(IsLit(eBadge::Quest));
+    Restart();
+    EXPECT_EQ(Wallet().Gem, 15U);
+    Press("btn_quest");
+    EXPECT_EQ(TextOf("_bonus/txt_progress"), "1 / 5");
+    EXPECT_THROW(Tap("DailyQuestItem/btn_reward"), std::runtime_error);
+}
+
+TEST_F(QuestScreensTest, TheBonusPaysOnceAndAnOpenPopupFollowsTheReset) {
+    Start("after-tutorial");
+    for (const eQuest kind : Daily().OpendQuests) Fulfil(Daily().GetQuest(kind));
+    Press("btn_quest");
+    for (size_t i = 0; i < Daily().OpendQuests.size(); ++i) {
+        EXPECT_THROW(Tap("btn_getReward"), std::runtime_error);
+        Press("DailyQuestItem/btn_reward");
+    }
+    Wait(4);
+    Daily().BonusRewardType = {eAsset::PureHonor, eAsset::Gem, eAsset::AdsSkipTicket};
+    Daily().BonusRewardCnts = {20, 10, 1};
+    Press("btn_getReward");
+    Press("GetRewardPopup/btn_confirm");
+    EXPECT_EQ(Wallet().PureHonor, 40U);
+    EXPECT_EQ(Wallet().Gem, 25U);
+    EXPECT_EQ(Wallet().AdsSkipTicket, 1U);
+    EXPECT_TRUE(IsVisible("_opend"));
+    EXPECT_FALSE(IsVisible("btn_getReward"));
+
+    Away(DAY);
+    EXPECT_EQ(TextOf("_bonus/txt_progress"), "0 / 5");
+    EXPECT_THROW(Tap("btn_getReward"), std::runtime_error);
+    EXPECT_THROW(Tap("DailyQuestItem/btn_reward"), std::runtime_error);
+}
+
+TEST_F(QuestScreensTest, AchievementsOpenAtTheOneThatIsReady) {
+    Start("after-tutorial");
+    Data().Additional->Achievement.GetAchievement(eQuest::BuildSite).ReceiveReward();
+    AchievementItemData& last = Data().Additional->Achievement.GetAchievement(eQuest::Attendance);
+    Fulfil(last);
+    Press("btn_quest");
+    Press("tabBtn_achievement");
+    const Node* button = See("AchievementItem/_pad").At->Parent()->Find("btn_reward");
+    Tap(button->WorldPosition());
+    Tap(button->WorldPosition());
+    Restart();
+    EXPECT_EQ(Wallet().Gem, 105U);
+    EXPECT_FALSE(IsLit(eBadge::Achievement));
+}
+
+TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
+    Start("after-tutorial");
+    Press("btn_showGuideQuest");
+    EXPECT_TRUE(IsVisible("btn_move"));
+    SiteData& site = Data().InGame->Sites[0];
+    site.StartBuild();
+    site.FinishConstruction();
+    const BigValue expected = Wallet().Cash + Data().InGame->AverageAllSiteFee * 80;
+    Press("GuideQuestObj/btn_reward");
+    EXPECT_FALSE(IsVisible("btn_move"));
+    EXPECT_THROW(Tap("GuideQuestObj/btn_reward"), std::runtime_error);
+    Wait(4);
+    EXPECT_EQ(Wallet().Cash, expected);
+
+    Press("btn_quest");
+    Press("QuestPopup/btn_close");
+    EXPECT_FALSE(IsVisible("GuideQuestObj/_content"));
+    Start("full");
+    EXPECT_FALSE(IsVisible("btn_showGuideQuest"));
+}
+
+TEST_F(QuestScreensTest, TheSheetWaitsForItsStampAndGoesRoundTheWeek) {
+    Start("after-tutorial");
+    EXPECT_FALSE(IsVisible("AttendancePopup"));
+    Data().Additional->Attendance.AttendedCnt = 6;
+    Restart(DAY);
+    Back();
+    Wait(0.5);
+    Press("AttendancePopup/btn_attendance");
+    EXPECT_TRUE(IsVisible("_attendedMark[6]"));
+    EXPECT_THROW(Tap("AttendancePopup/btn_attendance"), std::runtime_error);
+
+    Wait(4);
+    TimeMgr::Instance().OnDailyReset.Raise();
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("_attendedMark"));
+    Press("AttendancePopup/btn_attendance");
+    Back();
+    EXPECT_FALSE(IsVisible("AttendancePopup"));
+    Restart();
+    EXPECT_FALSE(IsVisible("AttendancePopup"));
+    EXPECT_EQ(Wallet().Gem, 205U);
+    EXPECT_EQ(Wallet().AutoToutTicket, 1U);
+}
+
+TEST_F(QuestScreensTest, RequestsAreClaimedWithinTheLimitOrGivenUp) {
+    Start("full");
+    Board().AcceptRequest(eCustomer::Rabbit);
+    Board().AcceptRequest(eCustomer::Fox);
+    Board().Items[0].RewardType = eAsset::AdsSkipTicket;
+    Board().Items[0].RewardCnt = 1;
+    Board().TodayClearedCount = SpecialQuestBoardData::DAILY_CLEAR_LIMIT_CNT;
+    const unsigned tickets = Wallet().AdsSkipTicket;
+    Press("_btnSpecialQuest");
+    EXPECT_TRUE(IsVisible("_new"));
+    Fulfil(Board().Items[0]);
+    Press("SpecialQuestPopup/btn_reward");
+    EXPECT_EQ(Wallet().AdsSkipTicket, tickets);
+
+    Wait(3);
+    Board().OnDailyReset();
+    Press("SpecialQuestPopup/btn_reward");
+    EXPECT_EQ(Wallet().AdsSkipTicket, tickets + 1);
+    Press("btn_giveUp");
+    Press("YesNoPopup/btn_no");
+    EXPECT_EQ(Board().GetCurrentQuestCnt(), 1);
+    Press("btn_giveUp");
+    Press("YesNoPopup/btn_yes");
+    EXPECT_TRUE(IsVisible("_noneQuest"));
+    EXPECT_EQ(TextOf("txt_today"), "1 / 20");
+    Restart();
+    EXPECT_FALSE(Board().IsHaveAnyQuest());
+    EXPECT_EQ(Data().InGame->Customers->GetCustomer(eCustomer::Rabbit).IntimacyTotalExp, 1);
+}
+
+TEST_F(QuestScreensTest, EveryRequestFitsItsCardInBothLanguages) {
+    using enum eQuest;
+    for (const char* language : {"en", "ko"}) {
+        Start("full", language);
+        for (int slot = 0; slot < SpecialQuestItemData::SPEECH_CNT; ++slot) {
+            Board().AcceptRequest(eCustomer::Duck);
+            Board().Items[slot].SpeechIdx = slot;
+        }
+        for (const eQuest kind : {Group1Customer, Group2Customer, Group3Customer, Group4Customer, Group5Customer, GiveWaterToCustomer,
+                                  ToutChatterCustomer, PickUpNotPickedUpCash, PickUpNotPickedUpLeaf, PickUpTrash}) {
+            for (int slot = 0; slot < SpecialQuestItemData::SPEECH_CNT; ++slot) Board().Items[slot].QuestType = kind;
+            Press("_btnSpecialQuest");
+            EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << language << ' ' << EnumName(kind);
+            EXPECT_EQ(TextOf("txt_speech[2]").find("_Speech_"), std::string::npos);
+            Press("SpecialQuestPopup/btn_close");
+        }
+    }
+}
+
+}  // namespace
