@@ -34,13 +34,13 @@ TEST_F(QuestScreensTest, ADailyQuestRisesWhenReadyAndPaysOnce) {
     Press("btn_quest");
     EXPECT_THROW(Tap("DailyQuestItem/btn_reward"), std::runtime_error);
     GameEvents::Instance().OnTooMuchTout.Raise(1);
-    EXPECT_TRUE(IsLit(eBadge::Quest));
+    EXPECT_TRUE(IsLit(eBadge::DailyQuest));
     Press("tabBtn_dailyQuest");
     EXPECT_EQ(TextOf("DailyQuestItem/txt_progress"), "1 / 1");
 
     // Closed with the gems still in the air.
     Tap("DailyQuestItem/btn_reward");
-    EXPECT_FALSE(IsLit(eBadge::Quest));
+    EXPECT_FALSE(IsLit(eBadge::DailyQuest));
     Restart();
     EXPECT_EQ(Wallet().Gem, 15U);
     Press("btn_quest");
@@ -171,8 +171,9 @@ TEST_F(QuestScreensTest, EveryRequestFitsItsCardInBothLanguages) {
             Board().AcceptRequest(eCustomer::Duck);
             Board().Items[slot].SpeechIdx = slot;
         }
-        for (const eQuest kind : {Group1Customer, Group2Customer, Group3Customer, Group4Customer, Group5Customer, GiveWaterToCustomer,
-                                  ToutChatterCustomer, PickUpNotPickedUpCash, PickUpNotPickedUpLeaf, PickUpTrash}) {
+        for (const eQuest kind :
+             {Group1Customer, Group2Customer, Group3Customer, Group4Customer, Group5Customer, GiveWaterToCustomer,
+              ToutChatterCustomer, PickUpNotPickedUpCash, PickUpNotPickedUpLeaf, PickUpTrash}) {
             for (int slot = 0; slot < SpecialQuestItemData::SPEECH_CNT; ++slot) Board().Items[slot].QuestType = kind;
             Press("_btnSpecialQuest");
             EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << language << ' ' << EnumName(kind);

@@ -70,7 +70,8 @@ private:
         const unsigned day = Sheet().AttendedDaysOfWeek();
         if (!Sheet().Attendance()) return;
         const RewardItemInfo& reward = Sheet().RewardItems[day];
-        Util::AddItemShowEffect(reward.AssetType, reward.CountOrValue.ToInt(), _items[day]->IconPosition(), FLYING_PIECES);
+        Util::AddItemShowEffect(reward.AssetType, reward.CountOrValue.ToInt(), _items[day]->IconPosition(),
+                                FLYING_PIECES);
         _items[day]->ShowStampEffect();
         DataMgr::Instance().BothSave();
     }

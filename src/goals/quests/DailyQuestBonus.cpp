@@ -46,7 +46,8 @@ void Credit(eAsset kind, unsigned count) {
 }  // namespace
 
 void DailyQuestBonus::Bind(Binder& bind) {
-    BIND(_opend, img_dailyQuestBonus, img_bonus, _particle, slider_dailyProgress, txt_progress, btn_getReward, img_rewards, txt_rewards, _imgStamp);
+    BIND(_opend, img_dailyQuestBonus, img_bonus, _particle, slider_dailyProgress, txt_progress, btn_getReward,
+         img_rewards, txt_rewards, _imgStamp);
     BIND_HANDLER(OnClickGetReward);
 }
 
@@ -55,7 +56,8 @@ void DailyQuestBonus::UpdateVariableUI() {
     const bool bOpened = daily.IsGetBonusReward;
     const int cleared = daily.GetClearQuestCount();
     txt_progress->SetText(fmt::format("{} / {}", cleared, daily.OpendQuests.size()));
-    slider_dailyProgress->SetValue(bOpened ? 1 : static_cast<float>(cleared) / static_cast<float>(daily.OpendQuests.size()));
+    slider_dailyProgress->SetValue(
+        bOpened ? 1 : static_cast<float>(cleared) / static_cast<float>(daily.OpendQuests.size()));
 
     _opend->SetActive(bOpened);
     _imgStamp->SetActive(bOpened);
@@ -91,7 +93,8 @@ void DailyQuestBonus::SetAttention(bool on) {
     _seq = Tween::Sequence(*this)
                .AppendInterval(PAUSE)
                .Append(Tween::JumpLocal(*img_bonus, Vec2{0}, JUMP_HEIGHT, 1, JUMP_SECONDS))
-               .Insert(PAUSE + WIGGLE_DELAY, Tween::PunchRotation(*img_bonus, WIGGLE_DEGREES, JUMP_SECONDS - WIGGLE_DELAY, WIGGLES))
+               .Insert(PAUSE + WIGGLE_DELAY,
+                       Tween::PunchRotation(*img_bonus, WIGGLE_DEGREES, JUMP_SECONDS - WIGGLE_DELAY, WIGGLES))
                .Append(Tween::PunchScale(button, Vec2{BUTTON_PUNCH}, BUTTON_SECONDS, 1))
                .Loops(Tween::FOREVER);
 }
@@ -108,5 +111,6 @@ void DailyQuestBonus::OnClickGetReward() {
         rewards.push_back({daily.BonusRewardType[i], daily.BonusRewardCnts[i]});
     }
     DataMgr::Instance().BothSave();
-    UIPopups::ShowGetRewardPopup(StrUtil::ToI2("ReceivedTheReward"), std::move(rewards), true, [this] { UpdateVariableUI(); });
+    UIPopups::ShowGetRewardPopup(StrUtil::ToI2("ReceivedTheReward"), std::move(rewards), true,
+                                 [this] { UpdateVariableUI(); });
 }

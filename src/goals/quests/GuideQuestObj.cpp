@@ -51,7 +51,8 @@ void GuideQuestObj::CloseContent() {
 }
 
 void GuideQuestObj::UpdateRewardValueUI() {
-    if (_content->IsActiveSelf()) txt_reward->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Cash, Util::GUIDE_QUEST_COEF));
+    if (_content->IsActiveSelf())
+        txt_reward->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Cash, Util::GUIDE_QUEST_COEF));
 }
 
 void GuideQuestObj::UpdateVariableUI() {

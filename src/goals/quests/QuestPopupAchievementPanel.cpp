@@ -15,7 +15,8 @@ void QuestPopupAchievementPanel::Bind(Binder& bind) {
 
 void QuestPopupAchievementPanel::Init() {
     if (_items.empty()) MakeRows();
-    const auto ready = std::ranges::find_if(_items, [](const AchievementItem* item) { return item->Data->IsClaimable(); });
+    const auto ready =
+        std::ranges::find_if(_items, [](const AchievementItem* item) { return item->Data->IsClaimable(); });
     if (ready != _items.end()) _scrollRect->ScrollTo((*ready)->GetNode());
 }
 

@@ -34,7 +34,8 @@ void UISpecialQuestItem::SetData(int slotIdx, SpecialQuestPopup& parent) {
     img_icon->SetSprite(CharacterSprite::GetCustomerSprite(_data->Client));
     txt_name->SetText(StrUtil::ToI2(EnumName(_data->Client)));
     txt_speech->SetText(StrUtil::ToI2(fmt::format("{}_Speech_{}", EnumName(_data->QuestType), _data->SpeechIdx)));
-    txt_reward->SetText(StrUtil::GetAssetIconValueTxt(_data->RewardType, _data->RewardCnt) + "\n" + StrUtil::GetIconText(eIconTxt::Heart) + " + 1");
+    txt_reward->SetText(StrUtil::GetAssetIconValueTxt(_data->RewardType, _data->RewardCnt) + "\n" +
+                        StrUtil::GetIconText(eIconTxt::Heart) + " + 1");
     _new->SetActive(_data->IsNew);
     _data->SetNotNew();
     Follow(*_data);
