@@ -127,6 +127,7 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     TapWhenShown("btn_login");
     TapWhenShown("btn_cloudSave");
     Until("btn_cloudSave", 1);
+    Wait(0.5);
     EXPECT_TRUE(CloudPlayTime().is_string());
     EXPECT_EQ(Overflowing(), std::vector<std::string>());
 
