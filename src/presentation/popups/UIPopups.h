@@ -98,13 +98,11 @@ public:
     static void ShowStaffListPopup();
     static void ShowStaffEmployPopup(eStaffType staffType);
     static void ShowNewStaffPopup(StaffData& data);
-    /// `staffData` may be null.
-    static void ShowCostumeInfoPopup(CostumeData& data, StaffData* staffData, Action disableEvent, Action equipEvent);
+    static void ShowCostumeInfoPopup(CostumeData& data, StaffData& staffData, Action disableEvent);
     static void ShowCustomerListPopup();
     static void ShowBaseCustomerInfoPopup(eCustomer customer);
     static void ShowGuestInfoPopup(eGuest customer);
     static void ShowNewCustomerPopup(CustomerData& data);
-    static void ShowNewCustomerPopup(GuestData& data);
     static void ShowGuestAdsPigPopup(Action closeEvent);
     static void ShowTownAbilityPopup();
     static void ShowTownRankPopup();
