@@ -23,7 +23,6 @@
 #include "model/town/InGameData.h"
 #include "model/town/TownTexts.h"
 #include "presentation/camera/PositionTrackerForStaff.h"
-#include "presentation/hud/BtnStaffEmployNotice.h"
 #include "presentation/links/ConversationLink.h"
 #include "presentation/messages/UIMessages.h"
 #include "presentation/popups/PopupMgr.h"
@@ -172,7 +171,6 @@ void SiteStaffManagePopup::OnClickEmploy() {
     PopupMgr::Instance().RemovePopup(this);
     Staff().OnEmploy();
     UIPopups::ShowStaffEmployPopup(Staff().StaffType);
-    BtnStaffEmployNotice::Instance().SearchEmployAbleStaff();
     DataMgr::Instance().BothSave();
 }
 
