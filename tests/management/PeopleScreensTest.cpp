@@ -41,7 +41,7 @@ TEST_F(PeopleScreensTest, AHiringLeadsFromTheHudToTheNewMembersPage) {
     Poppy().HeartExp = StaffData::NOT_HIRED;
     Restart();
     Press("btn_goToEmploy");
-    EXPECT_EQ(TextOf("SiteStaffManagePopup/txt_name"), "???");
+    EXPECT_EQ(TextOf("txt_staffName"), "???");
     Press("btn_employ");
     Back();
     EXPECT_TRUE(IsVisible("StaffEmployPopup"));
@@ -50,9 +50,9 @@ TEST_F(PeopleScreensTest, AHiringLeadsFromTheHudToTheNewMembersPage) {
     Back();
     Wait(0.6);
     Press("NewStaffPopup/btn_information");
-    EXPECT_EQ(TextOf("SiteStaffManagePopup/txt_name"), "Poppy");
+    EXPECT_EQ(TextOf("txt_staffName"), "Poppy");
     Press("btn_nextStaff");
-    EXPECT_EQ(TextOf("SiteStaffManagePopup/txt_name"), "Poppy") << "the second member waits for a third floor";
+    EXPECT_EQ(TextOf("txt_staffName"), "Poppy") << "the second member waits for a third floor";
     Press("SiteStaffManagePopup/btn_close");
     EXPECT_TRUE(IsVisible("btn_menu"));
     EXPECT_FALSE(IsVisible("btn_goToEmploy"));
@@ -186,14 +186,17 @@ TEST_F(PeopleScreensTest, EveryPageFitsItsTextsInBothLanguages) {
                 EXPECT_EQ(Overflowing(), std::vector<std::string>{});
                 PopupMgr::Instance().PopupClean();
             };
-            for (const eCustomer type : EnumValues<eCustomer>()) check([=] { UIPopups::ShowBaseCustomerInfoPopup(type); });
+            for (const eCustomer type : EnumValues<eCustomer>())
+                check([=] { UIPopups::ShowBaseCustomerInfoPopup(type); });
             for (const eGuest type : EnumValues<eGuest>()) check([=] { UIPopups::ShowGuestInfoPopup(type); });
-            for (CustomerData& data : Town().Customers->BaseCustomers) check([&] { UIPopups::ShowNewCustomerPopup(data); });
+            for (CustomerData& data : Town().Customers->BaseCustomers)
+                check([&] { UIPopups::ShowNewCustomerPopup(data); });
             for (const StaffData& staff : Town().Staffs->Staffs) {
                 check([&] { UIPopups::ShowSiteStaffManagePopup(staff.MatchedSite.SiteIdx, staff.StaffIntIdx, true); });
             }
-            for (const auto open : {UIPopups::ShowStaffListPopup, UIPopups::ShowCustomerListPopup, UIPopups::ShowTownAbilityPopup,
-                                      UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {
+            for (const auto open :
+                 {UIPopups::ShowStaffListPopup, UIPopups::ShowCustomerListPopup, UIPopups::ShowTownAbilityPopup,
+                  UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {
                 check(open);
             }
         }

@@ -23,7 +23,8 @@ void BaseCustomerInfoPopup::Bind(Binder& bind) {
     ProfilePopup::Bind(bind);
     BIND(txt_intimacyLevel, slider_intimacyExp, txt_intimacyExp, txt_buffDescription, txt_curLevel, txt_curHonor,
          _nextHeartInfo, txt_nextLevel, txt_levelUpHonor, _conversations);
-    for (int idx = 0; idx < STORY_CNT; ++idx) _conversations[idx]->OnClickStory.Add(this, [this, idx] { OnClickStory(idx); });
+    for (int idx = 0; idx < STORY_CNT; ++idx)
+        _conversations[idx]->OnClickStory.Add(this, [this, idx] { OnClickStory(idx); });
 }
 
 void BaseCustomerInfoPopup::ShowCustomer(int kind) {
@@ -51,8 +52,9 @@ void BaseCustomerInfoPopup::ShowBenefits() {
     const int level = std::max(_data->IntimacyLevel, 0);
     const CustomerBuffInfo& buff = _data->Info.Buff;
     txt_buffDescription->SetText(
-        _data->IsOpen() ? StrUtil::GetCustomerBuffDescription(_data->Info.Type, buff.GetProbability(level), buff.GetValue(level))
-                        : Looks::UNKNOWN);
+        _data->IsOpen()
+            ? StrUtil::GetCustomerBuffDescription(_data->Info.Type, buff.GetProbability(level), buff.GetValue(level))
+            : Looks::UNKNOWN);
 
     const auto showHonor = [](Text& levelText, Text& honorText, int atLevel) {
         levelText.SetText(std::to_string(atLevel));

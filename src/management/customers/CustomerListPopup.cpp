@@ -29,15 +29,17 @@ void UIPopups::ShowCustomerListPopup() {
 
 void CustomerListPopup::Bind(Binder& bind) {
     Popup::Bind(bind);
-    BIND(tabBtn_baseCustomer, tabBtn_guest, _baseCustomerTabNotice, _baseContent, _guestContent, rt_customers, rt_guests,
-         _itemPrefab);
+    BIND(tabBtn_baseCustomer, tabBtn_guest, _baseCustomerTabNotice, _baseContent, _guestContent, rt_customers,
+         rt_guests, _itemPrefab);
     BIND_HANDLER(ShowContent);
 }
 
 void CustomerListPopup::OnCreate() {
     const auto add = [this](Node& grid) { return _items.emplace_back(&_itemPrefab->Spawn<CustomerListItem>(grid)); };
     for (const eCustomer type : EnumValues<eCustomer>()) {
-        add(*rt_customers)->Init(Customers().GetCustomer(type), ToInt(type), [type] { UIPopups::ShowBaseCustomerInfoPopup(type); });
+        add(*rt_customers)->Init(Customers().GetCustomer(type), ToInt(type), [type] {
+            UIPopups::ShowBaseCustomerInfoPopup(type);
+        });
     }
     for (const eGuest type : EnumValues<eGuest>()) {
         add(*rt_guests)->Init(Customers().GetGuest(type), ToInt(type), [type] { UIPopups::ShowGuestInfoPopup(type); });

@@ -21,7 +21,8 @@ void ProfilePopup::Bind(Binder& bind) {
     BIND_HANDLER(OnClickPrevCustomer);
 }
 
-void ProfilePopup::ShowProfile(const CustomerData& data, const std::vector<OpenCondition>& conditions, int kind, int kindCnt) {
+void ProfilePopup::ShowProfile(const CustomerData& data, const std::vector<OpenCondition>& conditions, int kind,
+                               int kindCnt) {
     _kind = kind;
     btn_prev->SetActive(kind > 0);
     btn_next->SetActive(kind < kindCnt - 1);

@@ -23,5 +23,6 @@ void RankPlate::Show(int townLevel) {
 float RankPlate::HonorShare() {
     const WealthData& wallet = *DataMgr::Instance().Wealth;
     if (wallet.IsTownLevelMax()) return 1;
-    return static_cast<float>(wallet.RemainingHonor) / static_cast<float>(WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1));
+    return static_cast<float>(wallet.RemainingHonor) /
+           static_cast<float>(WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1));
 }

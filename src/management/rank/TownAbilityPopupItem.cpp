@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/analytics/FBAnalytics.h"
+#include "model/customers/CustomersData.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/TownTexts.h"
@@ -58,7 +59,8 @@ void TownAbilityPopupItem::UpdateVariableUI() {
 }
 
 std::string TownAbilityPopupItem::EffectText(int addLevel) const {
-    if (_abilityType == eTownAbility::IncOffLineMaxTime) return Duration(OfflineRewardData::GetOfflineRewardMaxLimit(addLevel));
+    if (_abilityType == eTownAbility::IncOffLineMaxTime)
+        return Duration(OfflineRewardData::GetOfflineRewardMaxLimit(addLevel));
     if (_abilityType == eTownAbility::DecAutoTout) {
         const Vec2 delay = glm::trunc(CustomersData::GetAutoToutDelayVector(addLevel));
         return Duration(TimeSpan::FromSeconds(delay.x)) + " ~ " + Duration(TimeSpan::FromSeconds(delay.y));
@@ -73,7 +75,8 @@ void TownAbilityPopupItem::OnClickLevelUp() {
 
     wallet.SubtractGem(cost, [this] { Abilities().LevelUp(_abilityType); });
     OnLevelUp();
-    FBAnalytics::Send(fmt::format("TownAbility_LevelUp_{}_{}", EnumName(_abilityType), Abilities().GetLevel(_abilityType)));
+    FBAnalytics::Send(
+        fmt::format("TownAbility_LevelUp_{}_{}", EnumName(_abilityType), Abilities().GetLevel(_abilityType)));
 }
 
 void TownAbilityPopupItem::OnLevelUp() {

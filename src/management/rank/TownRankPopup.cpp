@@ -35,7 +35,9 @@ void TownRankPopup::OnShown() {
     const InGameData& town = *DataMgr::Instance().InGame;
     _plate->Show(wallet.TownLevel);
     img_expFill->SetValue(RankPlate::HonorShare());
-    txt_exp->SetText(wallet.IsTownLevelMax() ? "Max" : OutOf(wallet.RemainingHonor, WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1)));
+    txt_exp->SetText(wallet.IsTownLevelMax()
+                         ? "Max"
+                         : OutOf(wallet.RemainingHonor, WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1)));
     txt_siteCnt->SetText(OutOf(town.GetSumFloorStoreCnt(), InGameData::GetSumFloorStoreMaxCnt()));
     txt_facilityCnt->SetText(OutOf(town.GetSumFacilityOpenCnt(), ToInt(eFacility::Max)));
     txt_expansionCnt->SetText(OutOf(town.ExpansionStep, InGameData::MAX_EXPANSION));

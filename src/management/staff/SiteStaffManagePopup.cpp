@@ -60,15 +60,17 @@ void UIPopups::ShowSiteStaffManagePopup(int siteIdx, int staffIdx, bool bForce) 
 
 void SiteStaffManagePopup::Bind(Binder& bind) {
     Popup::Bind(bind);
-    BIND(btn_employ, txt_name, _rawImage, _lock, txt_openCondition, btn_nextStaff, btn_prevStaff, _btnNextStaffNotice,
-         _btnPrevStaffNotice, img_fsSelectMarks, _hearts, rt_levelUpNeedExp, txt_levelUpNeedExp, _storyItems);
+    BIND(btn_employ, txt_staffName, _rawImage, _lock, txt_openCondition, btn_nextStaff, btn_prevStaff,
+         _btnNextStaffNotice, _btnPrevStaffNotice, img_fsSelectMarks, _hearts, rt_levelUpNeedExp, txt_levelUpNeedExp,
+         _storyItems);
     BIND(rt_tabBtns, tabBtn_info, tabBtn_food, tabBtn_costume, _costumeTabBtnNotice, _infoPanel, _foodPanel,
          _costumePanel, img_ateFood, _eatFoodParticle);
     BIND_HANDLER(OnClickTab);
     BIND_HANDLER(OnClickEmploy);
     BIND_HANDLER(OnClickNextStaff);
     BIND_HANDLER(OnClickPrevStaff);
-    for (int idx = 0; idx < STORY_CNT; ++idx) _storyItems[idx]->OnClickStory.Add(this, [this, idx] { OnClickStory(idx); });
+    for (int idx = 0; idx < STORY_CNT; ++idx)
+        _storyItems[idx]->OnClickStory.Add(this, [this, idx] { OnClickStory(idx); });
 }
 
 void SiteStaffManagePopup::OnShown() {
@@ -87,7 +89,8 @@ void SiteStaffManagePopup::SetInfo(int siteIdx, int staffIdx) {
     _staffData = Town().Sites.at(siteIdx).Staffs.at(staffIdx);
     btn_nextStaff->SetActive(Staff().IsStaffA());
     btn_prevStaff->SetActive(!Staff().IsStaffA());
-    for (int idx = 0; Image * mark : img_fsSelectMarks) mark->Tint = idx++ == staffIdx ? MARK_SELECTED : MARK_NOT_SELECTED;
+    for (int idx = 0; Image * mark : img_fsSelectMarks)
+        mark->Tint = idx++ == staffIdx ? MARK_SELECTED : MARK_NOT_SELECTED;
 
     _hearts->Show(StaffData::NOT_HIRED);
     rt_levelUpNeedExp->SetActive(false);
@@ -107,7 +110,7 @@ StaffData& SiteStaffManagePopup::Colleague() const {
 
 void SiteStaffManagePopup::CheckLock() {
     const bool isHired = Staff().IsOpend();
-    txt_name->SetText(isHired ? Staff().Name() : Looks::UNKNOWN);
+    txt_staffName->SetText(isHired ? Staff().Name() : Looks::UNKNOWN);
     rt_tabBtns->SetActive(isHired);
     _rawImage->SetActive(isHired);
     if (isHired) _rawImage->SetTarget(StaffController::Instance().GetStaff(ToInt(Staff().StaffType)).GetNode());
@@ -176,7 +179,8 @@ void SiteStaffManagePopup::OnClickEmploy() {
 
 void SiteStaffManagePopup::OnClickNextStaff() {
     const SiteData& site = Staff().MatchedSite;
-    site.IsStaff2Opend() ? SetInfo(site.SiteIdx, 1) : UIMessages::ShowDefaultMessage(StrUtil::GetStaffLockCondition(Colleague()));
+    site.IsStaff2Opend() ? SetInfo(site.SiteIdx, 1)
+                         : UIMessages::ShowDefaultMessage(StrUtil::GetStaffLockCondition(Colleague()));
 }
 
 void SiteStaffManagePopup::OnClickPrevStaff() {

@@ -51,7 +51,7 @@ private:
     void OnClickNextStaff();
     void OnClickPrevStaff();
 
-    Text* txt_name{};
+    Text* txt_staffName{};
     PositionTrackerForStaff* _rawImage{};
     Node* _lock{};
     Text* txt_openCondition{};

@@ -36,7 +36,8 @@ void SiteStaffManagePopupFoodPanelItem::Bind(Binder& bind) {
 void SiteStaffManagePopupFoodPanelItem::SetInfo(eStaffFood type) {
     FoodType = type;
     img_icon->SetSprite(WealthSprite::GetStaffFood(type));
-    txt_heartExp->SetText(fmt::format("{}+{}", StrUtil::GetIconText(eIconTxt::Heart), WealthData::FoodValues.at(ToInt(type))));
+    txt_heartExp->SetText(
+        fmt::format("{}+{}", StrUtil::GetIconText(eIconTxt::Heart), WealthData::FoodValues.at(ToInt(type))));
 }
 
 void SiteStaffManagePopupFoodPanelItem::OnClickFood() {

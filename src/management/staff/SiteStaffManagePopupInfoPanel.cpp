@@ -13,7 +13,8 @@ namespace {
 constexpr const char* SITE_COLOR = "#FF3B28";
 
 std::string TimeLine(std::string_view term, float seconds) {
-    return StrUtil::ToI2(term) + " : " + StrUtil::ConvertTimeSpan(TimeSpan::FromSeconds(std::trunc(seconds)), true, true, true);
+    return StrUtil::ToI2(term) + " : " +
+           StrUtil::ConvertTimeSpan(TimeSpan::FromSeconds(std::trunc(seconds)), true, true, true);
 }
 
 std::string WorkText(const StaffData& staff, int addLv) {
@@ -26,7 +27,8 @@ std::string WorkText(const StaffData& staff, int addLv) {
 }  // namespace
 
 void SiteStaffManagePopupInfoPanel::Bind(Binder& bind) {
-    BIND(txt_description, txt_buff, txt_curHeart, txt_curBurningTime, _nextHeartInfo, txt_nextHeart, txt_nextBurningTime);
+    BIND(txt_description, txt_buff, txt_curHeart, txt_curBurningTime, _nextHeartInfo, txt_nextHeart,
+         txt_nextBurningTime);
 }
 
 void SiteStaffManagePopupInfoPanel::Init(const StaffData& staff) {

@@ -6,5 +6,6 @@
 
 std::string StrUtil::GetStaffLockCondition(const StaffData& staff) {
     const SiteData& site = staff.MatchedSite;
-    return Replace(ToI2("StaffLockCondition@#", site.SiteName()), "#", site.Floors.at(staff.OpenConditionFSIdx()).FloorName());
+    return Replace(ToI2("StaffLockCondition@#", site.SiteName()), "#",
+                   site.Floors.at(staff.OpenConditionFSIdx()).FloorName());
 }
