@@ -2,10 +2,15 @@
 
 #include "engine/core/Application.h"
 #include "engine/scene/Binder.h"
+#include "foundation/text/StrUtil.h"
 #include "minigames/cards/DrawCardGameHigher.h"
 #include "minigames/cards/DrawCardGamePickFirst.h"
 #include "minigames/ladder/SnakesLaddersGame.h"
 #include "minigames/moles/WhackAMole.h"
+#include "minigames/prep/PrepIngredientsGame.h"
+#include "minigames/prep/UIPrepIngredientsGame.h"
+#include "model/facilities/PrepIngredientsGameData.h"
+#include "presentation/messages/UIMessages.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/hud/UIMgr.h"
 #include "presentation/popups/PopupMgr.h"
@@ -31,7 +36,12 @@ void MiniGameMgr::SetMiniGame(MiniGame& game) {
     UIMgr::Instance().HideUI();
 }
 
-void MiniGameMgr::ShowPrepIngredientsGame() {}
+void MiniGameMgr::ShowPrepIngredientsGame() {
+    if (PrepRecord().IsBuilt()) return ShowOnBoard(*GetNode().GetBelow<PrepIngredientsGame>(), false);
+    UIPopups::ShowBuildingListPopup(eFacility::PrepIngredients);
+    UIMessages::Instance().ShowDefaultMessage(
+        StrUtil::ToI2("Facility") + "-> " + StrUtil::ToI2("UseAfterBuild@", PrepRecord().Name()), 2, 0);
+}
 
 void MiniGameMgr::ShowCardGameHigher(Action sendGuestAway) {
     ShowGuestGame(*GetNode().GetBelow<DrawCardGameHigher>(), std::move(sendGuestAway));
@@ -46,10 +56,14 @@ void MiniGameMgr::ShowSnakesLaddersGame(Action sendGuestAway) {
 }
 
 void MiniGameMgr::ShowGuestGame(MiniGame& game, Action sendGuestAway) {
-    SetMiniGame(game);
     _sendGuestAway = std::move(sendGuestAway);
+    ShowOnBoard(game, true);
+}
+
+void MiniGameMgr::ShowOnBoard(MiniGame& game, bool blocked) {
+    SetMiniGame(game);
     _imgBlind->SetActive(true);
-    SetScreenCanvasBlockFlag(true);
+    SetScreenCanvasBlockFlag(blocked);
     game.SetActive(true);
     game.Init();
     OnPlayMiniGame.Raise();

@@ -34,6 +34,7 @@ private:
     void OnCreate() override;
     void SetMiniGame(MiniGame& game);
     void ShowGuestGame(MiniGame& game, Action sendGuestAway);
+    void ShowOnBoard(MiniGame& game, bool blocked);
     void CloseDecidedGame();
 
     RemovePopupEvent* _imgBlind{};
