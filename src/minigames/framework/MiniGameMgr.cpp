@@ -39,7 +39,7 @@ void MiniGameMgr::SetMiniGame(MiniGame& game) {
 void MiniGameMgr::ShowPrepIngredientsGame() {
     if (PrepRecord().IsBuilt()) return ShowOnBoard(*GetNode().GetBelow<PrepIngredientsGame>(), false);
     UIPopups::ShowBuildingListPopup(eFacility::PrepIngredients);
-    UIMessages::Instance().ShowDefaultMessage(
+    UIMessages::ShowDefaultMessage(
         StrUtil::ToI2("Facility") + "-> " + StrUtil::ToI2("UseAfterBuild@", PrepRecord().Name()), 2, 0);
 }
 

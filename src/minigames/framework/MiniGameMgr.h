@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "presentation/popups/MiniGameLink.h"
+#include "presentation/links/MiniGameLink.h"
 
 class MiniGame;
 class RemovePopupEvent;
@@ -14,7 +14,6 @@ public:
     MiniGame* CurrentMiniGame{};
 
     bool IsPlayingMiniGame() const override { return _bPlayingMiniGame; }
-    bool HasCurrentMiniGame() const override { return CurrentMiniGame != nullptr; }
     void SetOnPlayingMiniGame() override { _bPlayingMiniGame = true; }
     void SetOffPlayingMiniGame() { _bPlayingMiniGame = false; }
 

@@ -8,7 +8,7 @@ class Button;
 class Image;
 class Text;
 
-/// The watch-an-ad button, `style="ad-button"`: it waits for an ad, or spends a skip ticket in place of one.
+/// The watch-an-ad button, `style="ad"`: it waits for an ad, or spends a skip ticket in place of one.
 class BtnShowAds final : public Component {
 public:
     /// The offer's own tap handler calls this.

@@ -1,0 +1,200 @@
+#include "minigames/framework/MiniGameMgr.h"
+#include "minigames/prep/UIPrepIngredientsGame.h"
+#include "minigames/tour/TourItems.h"
+#include "model/customers/CustomersData.h"
+#include "model/facilities/PrepIngredientsGameData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
+#include "support/PlayTest.h"
+#include "town/customers/CustomerController.h"
+
+namespace {
+
+class MiniGames : public PlayTest {
+protected:
+    void SetUp() override { Start("full"); }
+
+    static int Clears(eGuest guest) { return Data().InGame->Customers->GetGuest(guest).MiniGameClearCount; }
+    static std::string Wallet() { return Data().Wealth->GetJsonData(); }
+
+    /// Brings the guest to town, and taps it once it stands waiting.
+    void Meet(eGuest guest) {
+        CustomerController::Instance().SpawnGuest(guest);
+        const std::string name = "Guest_" + EnumName(guest).substr(std::string_view("Guest").size());
+        Wait(25);
+        Tap(name);
+        Wait(0.5);
+    }
+
+    void ExpectTheTownBack() {
+        Wait(2);
+        EXPECT_FALSE(MiniGameLink::IsPlaying());
+        EXPECT_TRUE(PopupMgr::Instance().IsPossibleRemovePopup && PopupMgr::Instance().IsPossibleClickBackBtn);
+        Tap("btn_menu");
+        Wait(0.5);
+        Back();
+    }
+
+    /// Picks cards until the game is decided, and says whether it was won.
+    bool PlayCards() {
+        while (!IsVisible("_result")) IsVisible("btn_card") ? Tap("btn_card") : Wait(0.5);
+        Wait(0.5);
+        EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+        Shot("/tmp/lead/s-cards" + std::to_string(IsVisible("_getRewardBtn")) + ".png");
+        return IsVisible("_getRewardBtn");
+    }
+
+    void CleanFood() {
+        Wait(1);
+        Shot("/tmp/lead/s-prep.png");
+        while (IsVisible("_touchPoints")) Tap("_touchPoints");
+    }
+};
+
+}  // namespace
+
+TEST_F(MiniGames, CardGamesPayOnlyAWinAndOnlyOnClosing) {
+    for (const eGuest guest : {eGuest::GuestCardGameA, eGuest::GuestCardGameB}) {
+        std::set<bool> outcomes;
+        for (int game = 0; game < 12 && outcomes.size() < 2; ++game) {
+            const int clears = Clears(guest);
+            bool sentAway = false;
+            const auto show = guest == eGuest::GuestCardGameA ? &MiniGameMgr::ShowCardGameHigher
+                                                              : &MiniGameMgr::ShowCardGamePickFirst;
+            (MiniGameMgr::Instance().*show)([&] { sentAway = true; });
+            Back();
+            ASSERT_TRUE(MiniGameLink::IsPlaying());
+
+            const bool won = PlayCards();
+            outcomes.insert(won);
+            EXPECT_EQ(Clears(guest), clears + won);
+            Tap(won ? "_getRewardBtn" : "_closeBtn");
+            Frame();
+            EXPECT_EQ(IsVisible("GoUpWealthObj"), won);
+            EXPECT_TRUE(sentAway);
+            ExpectTheTownBack();
+        }
+        EXPECT_EQ(outcomes.size(), 2u);
+    }
+}
+
+TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
+    const auto play = [this](double secondsBeforeClosing) {
+        Start("full");
+        Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+        Meet(eGuest::GuestSnakesLadders);
+        Wait(3);
+        Shot("/tmp/lead/s-ladder.png");
+        Tap("btn_choices[1]");
+        Until("_result", 10);
+        Wait(0.5);
+        Tap("_btnShowAds");
+        Wait(secondsBeforeClosing);
+        Shot("/tmp/lead/s-ladder2.png");
+        Tap("btn_getReward");
+        ExpectTheTownBack();
+        return Wallet();
+    };
+    EXPECT_EQ(play(0), play(0.6));
+}
+
+TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaught) {
+    const int clears = Clears(eGuest::GuestWhackAMole);
+    Meet(eGuest::GuestWhackAMole);
+    Shot("/tmp/lead/s-mole0.png");
+    Tap("btn_accept");
+    Wait(1);
+    Shot("/tmp/lead/s-mole1.png");
+    Until("_failed", 61);
+    Wait(0.6);
+    Tap("btn_getReward");
+    EXPECT_EQ(Clears(eGuest::GuestWhackAMole), clears);
+    ExpectTheTownBack();
+
+    UIPopups::ShowWhackAMolePopup(0, false);
+    Wait(0.5);
+    Tap("btn_accept");
+    while (IsVisible("_moles")) {
+        const Vec2 from = See("_researcher").Area.Center();
+        Drag(from, See("_moles").Area.Center(), 0.3);
+        Wait(2);
+    }
+    Wait(2);
+    Shot("/tmp/lead/s-mole2.png");
+    Tap("_success/btn_getReward");
+    EXPECT_EQ(Clears(eGuest::GuestWhackAMole), clears + 1);
+    ExpectTheTownBack();
+    MiniGameMgr::Instance().CloseMiniGame();
+}
+
+TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone) {
+    const auto stock = Data().Wealth->TotalFoodStock();
+    Tap("btn_menu");
+    Wait(0.5);
+    Tap("btn_prep");
+    while (PrepRecord().GameChance > 0) {
+        CleanFood();
+        Back();
+        Wait(2.2);
+    }
+    EXPECT_EQ(Data().Wealth->TotalFoodStock(), stock + PrepIngredientsGameData::MAX_CHANCE);
+
+    Shot("/tmp/lead/s-prep2.png");
+    Tap("btn_chargeEnergyShowAds");
+    Wait(0.5);
+    Back();
+    EXPECT_TRUE(MiniGameLink::IsPlaying());
+    Tap("btn_foodStorage");
+    Wait(0.5);
+    Shot("/tmp/lead/s-prep3.png");
+    Back();
+
+    Away(2 * 3600 + 10);
+    Wait(1);
+    Tap("_touchPoints");
+    const std::string progress = TextOf("txt_progress");
+    Away(2 * 3600 + 10);
+    EXPECT_EQ(PrepRecord().GameChance, 2);
+    EXPECT_EQ(TextOf("txt_progress"), progress);
+    Back();
+    ExpectTheTownBack();
+}
+
+TEST_F(MiniGames, ATourRunsOnAcrossARestartAndPaysOnce) {
+    CustomerData* rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
+    rabbit->IntimacyTotalExp = 0;
+    rabbit->SetIntimacyLevel();
+    const auto open = [this] {
+        Tap("btn_menu");
+        Wait(0.5);
+        Tap("btn_tour");
+        Wait(0.5);
+    };
+    open();
+    Tap("btn_tourist");
+    Shot("/tmp/lead/s-tour0.png");
+    Tap("btn_playGame");
+    while (!IsVisible("_touring")) {
+        Back();
+        Tap("btn_move");
+        if (!TourRecord().IsTour1Touring()) Shot("/tmp/lead/s-tour1.png");
+        Wait(0.7);
+    }
+    Shot("/tmp/lead/s-tour2.png");
+
+    Restart(3 * 3600);
+    Wait(1);
+    open();
+    Wait(2);
+    Shot("/tmp/lead/s-tour3.png");
+    rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
+    const auto gained = rabbit->IntimacyTotalExp;
+    EXPECT_GE(gained, 1);
+    Tap("btn_confirm");
+    EXPECT_TRUE(IsVisible("_customerPanel"));
+    Back();
+    open();
+    EXPECT_EQ(rabbit->IntimacyTotalExp, gained);
+}
