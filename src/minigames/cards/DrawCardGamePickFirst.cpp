@@ -8,7 +8,8 @@ REGISTER_COMPONENT(DrawCardGamePickFirst);
 
 void DrawCardGamePickFirst::Init() {
     _correct = Random::Range(0, CARD_COUNT);
-    txt_gameRule->SetText(StrUtil::ToI2("CardGameBRule@", StrUtil::GetColorStr("#8AC5E3", std::to_string(_correct + 1))));
+    txt_gameRule->SetText(
+        StrUtil::ToI2("CardGameBRule@", StrUtil::GetColorStr("#8AC5E3", std::to_string(_correct + 1))));
     DrawCardGame::Init();
 }
 

@@ -44,7 +44,8 @@ void WhackAMolePopup::ShowFailure() {
 }
 
 void WhackAMolePopup::ShowSuccess() {
-    _rewards = RewardFormula::GetRandomAssetGroup1(static_cast<int>(_successRewards.size()), true, Util::WHACKAMOLE_SUCCESS);
+    _rewards =
+        RewardFormula::GetRandomAssetGroup1(static_cast<int>(_successRewards.size()), true, Util::WHACKAMOLE_SUCCESS);
     for (size_t i = 0; i < _rewards.size(); ++i) {
         RewardItem& item = *_successRewards[i];
         item.SetInfo(_rewards[i]);

@@ -24,7 +24,8 @@ void FoodStoragePopupItem::Bind(Binder& bind) {
 
 void FoodStoragePopupItem::SetInfo(eStaffFood food) {
     img_icon->SetSprite(WealthSprite::GetStaffFood(food));
-    txt_value->SetText(StrUtil::GetIconText(eIconTxt::Heart) + " " + std::to_string(WealthData::FoodValues[ToInt(food)]));
+    txt_value->SetText(StrUtil::GetIconText(eIconTxt::Heart) + " " +
+                       std::to_string(WealthData::FoodValues[ToInt(food)]));
 }
 
 void FoodStoragePopup::Bind(Binder& bind) {

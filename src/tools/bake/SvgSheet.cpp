@@ -49,7 +49,8 @@ SvgSheet::SvgSheet(std::filesystem::path path, const SvgSheet* shared)
         }
     }
     std::istringstream lenders(_document.document_element().attribute("data-uses").value());
-    for (std::string file; lenders >> file;) _lenders.push_back(std::make_unique<SvgSheet>(_path.parent_path() / file));
+    for (std::string file; lenders >> file;)
+        _lenders.push_back(std::make_unique<SvgSheet>(_path.parent_path() / file, _shared));
 }
 
 std::vector<SpriteSource> SvgSheet::Sprites() const {
