@@ -5,10 +5,12 @@
 #include "model/facilities/PrepIngredientsGameData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
+#include "presentation/camera/CameraMgr.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
 #include "town/customers/CustomerController.h"
+#include "town/guests/Guest.h"
 
 namespace {
 
@@ -22,9 +24,10 @@ protected:
     /// Brings the guest to town, and taps it once it stands waiting.
     void Meet(eGuest guest) {
         CustomerController::Instance().SpawnGuest(guest);
-        const std::string name = "Guest_" + EnumName(guest).substr(std::string_view("Guest").size());
         Wait(25);
-        Tap(name);
+        CameraMgr::Instance().SetMainCameraPos(
+            CustomerController::Instance().GetGuest(guest).GetNode().WorldPosition());
+        Tap(EnumName(guest));
         Wait(0.5);
     }
 
@@ -42,13 +45,11 @@ protected:
         while (!IsVisible("_result")) IsVisible("btn_card") ? Tap("btn_card") : Wait(0.5);
         Wait(0.5);
         EXPECT_EQ(Overflowing(), std::vector<std::string>{});
-        Shot("/tmp/lead/s-cards" + std::to_string(IsVisible("_getRewardBtn")) + ".png");
         return IsVisible("_getRewardBtn");
     }
 
     void CleanFood() {
         Wait(1);
-        Shot("/tmp/lead/s-prep.png");
         while (IsVisible("_touchPoints")) Tap("_touchPoints");
     }
 };
@@ -86,13 +87,11 @@ TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
         Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
         Meet(eGuest::GuestSnakesLadders);
         Wait(3);
-        Shot("/tmp/lead/s-ladder.png");
         Tap("btn_choices[1]");
         Until("_result", 10);
         Wait(0.5);
         Tap("_btnShowAds");
         Wait(secondsBeforeClosing);
-        Shot("/tmp/lead/s-ladder2.png");
         Tap("btn_getReward");
         ExpectTheTownBack();
         return Wallet();
@@ -103,10 +102,8 @@ TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
 TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaught) {
     const int clears = Clears(eGuest::GuestWhackAMole);
     Meet(eGuest::GuestWhackAMole);
-    Shot("/tmp/lead/s-mole0.png");
     Tap("btn_accept");
     Wait(1);
-    Shot("/tmp/lead/s-mole1.png");
     Until("_failed", 61);
     Wait(0.6);
     Tap("btn_getReward");
@@ -122,7 +119,6 @@ TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaught) {
         Wait(2);
     }
     Wait(2);
-    Shot("/tmp/lead/s-mole2.png");
     Tap("_success/btn_getReward");
     EXPECT_EQ(Clears(eGuest::GuestWhackAMole), clears + 1);
     ExpectTheTownBack();
@@ -141,14 +137,12 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     }
     EXPECT_EQ(Data().Wealth->TotalFoodStock(), stock + PrepIngredientsGameData::MAX_CHANCE);
 
-    Shot("/tmp/lead/s-prep2.png");
     Tap("btn_chargeEnergyShowAds");
     Wait(0.5);
     Back();
     EXPECT_TRUE(MiniGameLink::IsPlaying());
     Tap("btn_foodStorage");
     Wait(0.5);
-    Shot("/tmp/lead/s-prep3.png");
     Back();
 
     Away(2 * 3600 + 10);
@@ -174,21 +168,17 @@ TEST_F(MiniGames, ATourRunsOnAcrossARestartAndPaysOnce) {
     };
     open();
     Tap("btn_tourist");
-    Shot("/tmp/lead/s-tour0.png");
     Tap("btn_playGame");
     while (!IsVisible("_touring")) {
         Back();
         Tap("btn_move");
-        if (!TourRecord().IsTour1Touring()) Shot("/tmp/lead/s-tour1.png");
         Wait(0.7);
     }
-    Shot("/tmp/lead/s-tour2.png");
 
     Restart(3 * 3600);
     Wait(1);
     open();
     Wait(2);
-    Shot("/tmp/lead/s-tour3.png");
     rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
     const auto gained = rabbit->IntimacyTotalExp;
     EXPECT_GE(gained, 1);
