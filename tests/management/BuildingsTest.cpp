@@ -7,6 +7,7 @@
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/PopupTabs.h"
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
@@ -29,9 +30,19 @@ protected:
         Wallet().OnUpdateCash.Raise();
     }
 
+    void CloseGreetings() {
+        while (!PopupMgr::Instance().IsStackClean()) PopupMgr::Instance().RemovePopup();
+        Frame();
+    }
+
+    void Open(const std::string& town, const std::string& language = "en") {
+        Start(town, language);
+        CloseGreetings();
+    }
+
     /// A donut shop on the first floor, these facilities, and nothing else.
     void StartWithShop(std::initializer_list<eFacility> facilities = {}) {
-        Start("empty");
+        Open("empty");
         Town().Sites[0].StartBuild();
         Town().Sites[0].FinishConstruction();
         FirstFloor().ChangeStoreType(eStoreType::Donut);
@@ -41,6 +52,7 @@ protected:
 
     void Reopen(double secondsAway = 0) {
         Restart(secondsAway);
+        CloseGreetings();
         LookAt(SiteParent::Instance().GetSite(0).GetNode().WorldPosition());
     }
 
@@ -75,7 +87,7 @@ protected:
         SiteData& site = Town().Sites[0];
         site.StartBuild();
         const Construction wanted{2, TimeMgr::Now() + TimeSpan::FromSeconds(seconds), 0};
-        Town().SetJsonData(Replace(Town().GetJsonData(), site.ConstructionInfo(), wanted.ToString()));
+        Town().LoadJsonData(Replace(Town().GetJsonData(), site.ConstructionInfo(), wanted.ToString()));
         Reopen();
     }
 
@@ -87,7 +99,7 @@ protected:
 };
 
 TEST_F(BuildingsTest, ANewTownBuildsItsFirstShopAndRaisesIt) {
-    Start("empty");
+    Open("empty");
     Press("_btnBuildingList");
     Press("btn_purchase");
     EXPECT_EQ(Wallet().Cash, 0);
@@ -102,7 +114,8 @@ TEST_F(BuildingsTest, ANewTownBuildsItsFirstShopAndRaisesIt) {
     Press("tabBtn_level");
     EXPECT_EQ(TextOf("txt_prevFee"), "<sprite=0>200");
     EXPECT_EQ(TextOf("txt_nextFee"), "<sprite=0>447");
-    SetCash(800);
+    EXPECT_EQ(TextOf("txt_levelCost"), "<sprite=0> 800");
+    SetCash(FirstFloor().LevelUpCost);
     Press("btn_levelUp");
     EXPECT_EQ(Wallet().Cash, 0);
     EXPECT_EQ(TextOf("txt_prevFee"), "<sprite=0>447");
@@ -263,6 +276,36 @@ TEST_F(BuildingsTest, TheMusicBoxKeepsOneTrackInTheLoop) {
     Press("btn_loop[1]");
     EXPECT_EQ(box.BGMStates[0], eBGMState::ExceptLoop);
     EXPECT_EQ(box.BGMStates[1], eBGMState::Loop);
+}
+
+TEST_F(BuildingsTest, NoTextOverflowsInEitherLanguageWithTheLargestAmounts) {
+    for (const char* language : {"en", "ko"}) {
+        Open("full", language);
+        Town().FloorStoreLevelUp(4, 3, 90'000, false);
+        Facilities().FacilityLevelUp(eFacility::Stall5, 90'000);
+        Town().StoreTypes->StoreTypeLevelUp(eStoreType::Donut, 9'000);
+        Facilities().TipObj.SavedCnt = TipObjData::MAX_SAVED_CNT;
+
+        std::vector<Action> screens{
+            [] { UIPopups::ShowBuildingListPopup(eBuildingListContent::Site); },
+            [] { UIPopups::ShowFloorStoreManagePopup(Town().Sites[4], 3); },
+            [] { UIPopups::ShowStallManagePopup(Facilities().GetStall(4)); },
+            [] { UIPopups::ShowFacilityManagePopup(Facilities().AutoTout); },
+            [] { UIPopups::ShowFacilityManagePopup(Facilities().BonusCashBar); },
+            UIPopups::ShowStoreUpgradePopup,
+            UIPopups::ShowGetSavedTipCashPopup,
+            UIPopups::ShowBGMListPopup,
+        };
+        for (const eFacility type : EnumValues<eFacility>()) {
+            if (ToInt(type) % 3 == 0) screens.emplace_back([type] { UIPopups::ShowBuildingListPopup(type); });
+        }
+        for (const Action& show : screens) {
+            show();
+            Wait(0.5);
+            EXPECT_EQ(Overflowing(), std::vector<std::string>{}) << language;
+            Back();
+        }
+    }
 }
 
 }  // namespace

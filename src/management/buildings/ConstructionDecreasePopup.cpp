@@ -13,7 +13,6 @@
 #include "model/sites/SiteData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/ads/BtnShowAds.h"
-#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/widgets/PriceTag.h"
 #include "town/construction/SiteConstruction.h"
@@ -69,8 +68,7 @@ bool ConstructionDecreasePopup::IsRunning() const {
 
 void ConstructionDecreasePopup::CheckTime() {
     if (!IsRunning()) {
-        // By name: a dialog may lie on top of this popup.
-        PopupMgr::Instance().RemovePopup(this);
+        CloseSelf();
         SiteConstruction& board = *SiteConstructionParent::Instance()._constructions[_siteData->SiteIdx];
         if (board.IsActive()) board.CheckRemainingTime();
         return;

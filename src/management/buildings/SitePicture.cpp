@@ -26,7 +26,7 @@ void SitePicture::Show(const SiteData& site, int floorCnt) {
         _floors[i]->SetActive(i < floorCnt);
         img_frames[i]->SetSprite(fmt::format("sites/Floor{}", number));
         img_views[i]->SetSprite(SiteSprite::GetStoreView(floor.StoreType));
-        img_signs[i]->SetSprite(SiteSprite::GetStoreIcon(floor.StoreType));
+        img_signs[i]->SetSprite(Sprite::Find("signs/" + EnumName(floor.StoreType)));
         img_signBGs[i]->SetActive(floor.IsStoreNotNone());
     }
 }

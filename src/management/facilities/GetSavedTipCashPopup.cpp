@@ -16,7 +16,6 @@
 #include "presentation/ads/BtnShowAds.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
-#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sprites/SpriteMgr.h"
 #include "town/facilities/Facility.h"
@@ -73,5 +72,5 @@ void GetSavedTipCashPopup::PayOut(const BigValue& amount, int coins) {
     Jar().ReceiveTipCash();
     const Vec2 jar = FacilityParent::Instance().GetFacility(eFacility::TipObj)->GetNode().WorldPosition();
     GoUpWealthEffect::Instance().ShowEffectToCash(coins, CameraMgr::Instance().GetWorldToScreen(jar), amount);
-    PopupMgr::Instance().RemovePopup(this);
+    CloseSelf();
 }

@@ -27,3 +27,8 @@ void Popup::OnHidden() {
     if (_wasActiveOffBottomBtn) UIMain::Instance().RestoreMainBtn();
     if (UnblocksWhenHidden()) SetBlockFlag(false);
 }
+
+void Popup::CloseSelf() {
+    PopupMgr& popups = PopupMgr::Instance();
+    popups.RemovePopup(popups.IsPeek() == this ? nullptr : this);
+}

@@ -9,6 +9,8 @@ class Popup : public Component {
 public:
     /// Closes the top popup, whichever that is.
     void RemovePopup();
+    /// Closes this popup, wherever it lies. From the top of the stack, that lets in whatever waits.
+    void CloseSelf();
 
 protected:
     /// Offers `RemovePopup` to the layout.
