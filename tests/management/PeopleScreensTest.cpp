@@ -176,9 +176,12 @@ TEST_F(PeopleScreensTest, ANewRankIsCelebratedUntilItsButtonIsPressed) {
     EXPECT_EQ(TextOf("TownRankPopup/txt_rank"), "Rank 2");
 }
 
-TEST_F(PeopleScreensTest, EveryPageFitsItsTextsInBothLanguages) {
-    for (const char* language : {"en", "ko"}) {
-        for (const char* town : {"after-tutorial", "full"}) {
+class PeopleTextsTest : public PlayTest, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+INSTANTIATE_TEST_SUITE_P(Towns, PeopleTextsTest, testing::Combine(testing::Values("after-tutorial", "full"), testing::Values("en", "ko")));
+
+TEST_P(PeopleTextsTest, EveryPageFitsItsTexts) {
+    const auto& [town, language] = GetParam();
             Start(town, language);
             const auto check = [this](const Action& open) {
                 open();
@@ -189,9 +192,9 @@ TEST_F(PeopleScreensTest, EveryPageFitsItsTextsInBothLanguages) {
             for (const eCustomer type : EnumValues<eCustomer>())
                 check([=] { UIPopups::ShowBaseCustomerInfoPopup(type); });
             for (const eGuest type : EnumValues<eGuest>()) check([=] { UIPopups::ShowGuestInfoPopup(type); });
-            for (CustomerData& data : Town().Customers->BaseCustomers)
+            for (CustomerData& data : Data().InGame->Customers->BaseCustomers)
                 check([&] { UIPopups::ShowNewCustomerPopup(data); });
-            for (const StaffData& staff : Town().Staffs->Staffs) {
+            for (const StaffData& staff : Data().InGame->Staffs->Staffs) {
                 check([&] { UIPopups::ShowSiteStaffManagePopup(staff.MatchedSite.SiteIdx, staff.StaffIntIdx, true); });
             }
             for (const auto open :
@@ -199,6 +202,4 @@ TEST_F(PeopleScreensTest, EveryPageFitsItsTextsInBothLanguages) {
                   UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {
                 check(open);
             }
-        }
-    }
 }
