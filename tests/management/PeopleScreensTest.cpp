@@ -178,28 +178,28 @@ TEST_F(PeopleScreensTest, ANewRankIsCelebratedUntilItsButtonIsPressed) {
 
 class PeopleTextsTest : public PlayTest, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
 
-INSTANTIATE_TEST_SUITE_P(Towns, PeopleTextsTest, testing::Combine(testing::Values("after-tutorial", "full"), testing::Values("en", "ko")));
+INSTANTIATE_TEST_SUITE_P(Towns, PeopleTextsTest,
+                         testing::Combine(testing::Values("after-tutorial", "full"), testing::Values("en", "ko")));
 
 TEST_P(PeopleTextsTest, EveryPageFitsItsTexts) {
     const auto& [town, language] = GetParam();
-            Start(town, language);
-            const auto check = [this](const Action& open) {
-                open();
-                Wait(0.1);
-                EXPECT_EQ(Overflowing(), std::vector<std::string>{});
-                PopupMgr::Instance().PopupClean();
-            };
-            for (const eCustomer type : EnumValues<eCustomer>())
-                check([=] { UIPopups::ShowBaseCustomerInfoPopup(type); });
-            for (const eGuest type : EnumValues<eGuest>()) check([=] { UIPopups::ShowGuestInfoPopup(type); });
-            for (CustomerData& data : Data().InGame->Customers->BaseCustomers)
-                check([&] { UIPopups::ShowNewCustomerPopup(data); });
-            for (const StaffData& staff : Data().InGame->Staffs->Staffs) {
-                check([&] { UIPopups::ShowSiteStaffManagePopup(staff.MatchedSite.SiteIdx, staff.StaffIntIdx, true); });
-            }
-            for (const auto open :
-                 {UIPopups::ShowStaffListPopup, UIPopups::ShowCustomerListPopup, UIPopups::ShowTownAbilityPopup,
-                  UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {
-                check(open);
-            }
+    Start(town, language);
+    const auto check = [this](const Action& open) {
+        open();
+        Wait(0.1);
+        EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+        PopupMgr::Instance().PopupClean();
+    };
+    for (const eCustomer type : EnumValues<eCustomer>()) check([=] { UIPopups::ShowBaseCustomerInfoPopup(type); });
+    for (const eGuest type : EnumValues<eGuest>()) check([=] { UIPopups::ShowGuestInfoPopup(type); });
+    for (CustomerData& data : Data().InGame->Customers->BaseCustomers)
+        check([&] { UIPopups::ShowNewCustomerPopup(data); });
+    for (const StaffData& staff : Data().InGame->Staffs->Staffs) {
+        check([&] { UIPopups::ShowSiteStaffManagePopup(staff.MatchedSite.SiteIdx, staff.StaffIntIdx, true); });
+    }
+    for (const auto open :
+         {UIPopups::ShowStaffListPopup, UIPopups::ShowCustomerListPopup, UIPopups::ShowTownAbilityPopup,
+          UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {
+        check(open);
+    }
 }
