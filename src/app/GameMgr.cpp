@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "foundation/time/FrameRate.h"
 #include "foundation/time/TimeMgr.h"
+#include "goals/tutorial/TutorialController.h"
 #include "model/account/AccountMgr.h"
 #include "model/account/CloudMail.h"
 #include "model/account/CloudSync.h"
@@ -86,6 +87,7 @@ void GameMgr::OnLoadCompleteEvent() {
         UIPopups::ShowAttendancePopup();
     }
     UIMgr::Instance().OnLoadCompleteEvent();
+    TutorialController::Instance().OnLoadCompleteEvent();
     TycoonMgr::Instance().OnLoadCompleteEvent();
     IsInitFinish = true;
 }

@@ -110,7 +110,6 @@ void CameraMgr::ResetMainCameraPos() {
 
 void CameraMgr::ShowIntroCamera() {
     Position() = INTRO_POS;
-    OnShowIntro.Raise();
 }
 
 void CameraMgr::SetDragArea() {

@@ -19,8 +19,6 @@ public:
     Event<> OnUpdateMainCameraOrthographicSize;
     /// True when a focusing move begins, false when any ends. The town's tap router listens.
     Event<bool> OnBlockTownTaps;
-    /// The intro's director listens.
-    Event<> OnShowIntro;
 
     void Init();
     /// Before Init, and whenever the window changes shape.

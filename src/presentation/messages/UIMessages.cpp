@@ -28,7 +28,10 @@ void UIMessages::Bind(Binder& bind) {
 }
 
 void UIMessages::Init() {
-    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, ShowDefaultMessage);
+    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, [](const std::string& str, float duration, float delay) {
+        // A new town's first customer unlocks at load, and the news would lie across the intro.
+        if (DataMgr::Instance().InGame->TutorialStep > 0) ShowDefaultMessage(str, duration, delay);
+    });
     PreferenceStore::Instance().OnFlushFailed.Add(this,
                                                   [] { ShowDefaultMessage(StrUtil::ToI2("LocalSaveFailed"), 6); });
 }

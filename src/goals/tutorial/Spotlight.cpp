@@ -1,0 +1,103 @@
+#include "goals/tutorial/Spotlight.h"
+
+#include "engine/render/Display.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+#include "presentation/camera/CameraMgr.h"
+#include "presentation/links/ConversationLink.h"
+#include "presentation/popups/Popup.h"
+#include "presentation/popups/PopupMgr.h"
+#include "presentation/popups/UIPopups.h"
+
+REGISTER_COMPONENT(Spotlight);
+
+namespace {
+
+/// A hand this near the bottom of the screen, in canvas units, comes from above instead.
+constexpr float ROOM_FOR_THE_HAND = 190;
+
+/// Of a widget, or of the first thing below a world object that can be tapped.
+Rect OwnArea(Node& node) {
+    if (node.GetAbove<Canvas>()) return node.WorldRect();
+    for (const Node* part : node.Subtree()) {
+        for (const auto& component : part->Components()) {
+            if (const auto area = component->TapArea(); area && part->IsActive()) return *area;
+        }
+    }
+    return Rect::Around(node.WorldPosition(), Vec2{2});
+}
+
+}  // namespace
+
+void Spotlight::Bind(Binder& bind) {
+    BIND(img_bigBlind, _highlight, rt_blinds, rt_hand);
+}
+
+void Spotlight::SetBlind(Node& scope, std::string_view name) {
+    ShowBigBlind();
+    _scope = &scope;
+    _name = name;
+}
+
+void Spotlight::ShowBigBlind() {
+    HideBlind();
+    _bCovering = true;
+    img_bigBlind->SetActive(true);
+}
+
+void Spotlight::HideBlind() {
+    _scope = nullptr;
+    _bCovering = false;
+    img_bigBlind->SetActive(false);
+    _highlight->SetActive(false);
+}
+
+Node* Spotlight::Target() const {
+    if (!_scope) return nullptr;
+    for (Node* node : _scope->Subtree()) {
+        if (node->IsActive() && (_name.empty() || node->Name == _name)) return node;
+    }
+    return nullptr;
+}
+
+std::optional<Rect> Spotlight::TargetArea() const {
+    Node* target = Target();
+    if (!target) return std::nullopt;
+    const Rect area = OwnArea(*target);
+    const Canvas* canvas = target->GetAbove<Canvas>();
+    if (canvas && !canvas->IsInWorld()) return area;
+    const CameraMgr& camera = CameraMgr::Instance();
+    return Rect{camera.GetWorldToScreen(area.Min), camera.GetWorldToScreen(area.Max)};
+}
+
+bool Spotlight::IsInterrupted() const {
+    if (!_scope) return false;
+    const Popup* top = PopupMgr::Instance().IsPeek();
+    if (!top) return !UIPopups::Instance().IsShowablePopup();
+    return top != _scope->GetAbove<Popup>() || ConversationLink::IsRunning();
+}
+
+void Spotlight::LateUpdate() {
+    const bool covers = _bCovering && !IsInterrupted();
+    const std::optional<Rect> area = covers ? TargetArea() : std::nullopt;
+    img_bigBlind->SetActive(covers && !area);
+    _highlight->SetActive(area.has_value());
+    if (area) Surround(*area);
+}
+
+// Each strip is pinned at a corner, and together they turn round the target like the sails of a windmill.
+void Spotlight::Surround(const Rect& area) {
+    const float scale = Canvas::ScaleFactor();
+    const Vec2 pixels = Display::Instance().Size;
+    const Vec2 screen = pixels / scale;
+    const Vec2 min = glm::clamp(glm::round(area.Min), Vec2{0}, pixels) / scale;
+    const Vec2 max = glm::clamp(glm::round(area.Max), Vec2{0}, pixels) / scale;
+    rt_blinds[0]->SetSize({min.x, screen.y - min.y});
+    rt_blinds[1]->SetSize({max.x, min.y});
+    rt_blinds[2]->SetSize({screen.x - max.x, max.y});
+    rt_blinds[3]->SetSize({screen.x - min.x, screen.y - max.y});
+
+    rt_hand->Position = (min + max) / 2.f;
+    const Vec2 roomLeft{screen.x - rt_hand->Position.x, rt_hand->Position.y};
+    rt_hand->Scale = {roomLeft.x < ROOM_FOR_THE_HAND ? -1 : 1, roomLeft.y < ROOM_FOR_THE_HAND ? -1 : 1};
+}
