@@ -11,7 +11,7 @@ Pelkin: A SURPRISE PRESENT FOR THE MAYOR! KEEP IT UNDER YOUR HAT! | 촌장님 �
 Mayor: I'll try to look astonished. | 최대한 놀란 척해 볼게요.
 
 [PelkinLv4]
-Pelkin: NEWS! LOCAL PELICAN BANNED FROM LIBRARY! | 호외요! 동네 펠리컨, 도서관에서 쫓겨나다!
+Pelkin: NEWS! LOCAL PELKIN BANNED FROM LIBRARY! | 호외요! 동네 펠킨, 도서관에서 쫓겨나다!
 Mayor: What did you do? | 뭘 하셨길래요?
 Pelkin: Asked for a book on whispering! Three shelves came down! | 속삭이는 법 책을 달랬더니 책장 세 개가 넘어갔습니다!
 Pelkin: It's the pouch! A small word goes in, rolls about, and comes out HUGE! | 부리 주머니 탓이죠! 작은 말도 여기서 구르면 커져요!
