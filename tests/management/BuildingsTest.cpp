@@ -223,7 +223,8 @@ TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     Press("btn_site");
     Press("btn_item[1]");
     Press("btn_conditionUnlock");
-    EXPECT_TRUE(IsVisible("NewStoreTypePopup"));
+    Press("NewStoreTypePopup/btn_confirm");
+    EXPECT_FALSE(IsVisible("NewStoreTypePopup"));
     EXPECT_TRUE(Town().StoreTypes->GetStoreType(eStoreType::Flower).IsOpen());
 
     Reopen();
