@@ -24,6 +24,7 @@
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
+#include "rewards/capture/ScreenCapture.h"
 #include "town/root/TycoonMgr.h"
 #include "town/root/UIWorld.h"
 
@@ -65,6 +66,7 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     TycoonMgr::Instance().Init();
     UIMgr::Instance().Init();
     UIWorld::Instance().Init();
+    ScreenCapture::Instance().Init();
     AdsMgr::Instance().Init();
     NoticeMgr::Instance().Init();
     SoundMgr::Instance().Init();
@@ -86,6 +88,9 @@ void GameMgr::OnLoadCompleteEvent() {
         data.InGame->IsTutorialClear() && !data.Additional->Attendance.IsTodayAttendance) {
         UIPopups::ShowAttendancePopup();
     }
+    OfflineRewardData& offline = DataMgr::Instance().Additional->OfflineReward;
+    offline.OnOffer.Add(this, UIPopups::ShowOfflineRewardPopup);
+    offline.CheckOfflineReward();
     UIMgr::Instance().OnLoadCompleteEvent();
     TutorialController::Instance().OnLoadCompleteEvent();
     TycoonMgr::Instance().OnLoadCompleteEvent();

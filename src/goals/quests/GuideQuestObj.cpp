@@ -4,6 +4,8 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "management/buildings/BuildingListPopup.h"
+#include "management/buildings/BuildingListSiteContent.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -84,4 +86,6 @@ void GuideQuestObj::OnClickMove() {
     if (target.IsFacility()) return UIPopups::ShowBuildingListPopup(target.Facility);
 
     UIPopups::ShowBuildingListPopup(eBuildingListContent::Site);
+    const auto& list = UIPopups::Get<BuildingListPopup>();
+    if (list.IsActive()) list._siteContent->MoveToSiteItem(target.SiteIdx, target.FloorIdx);
 }

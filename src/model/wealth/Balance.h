@@ -22,6 +22,7 @@ inline constexpr int GUIDE_QUEST_COEF = 80;
 inline constexpr int FLYING_CASH_COEF = 50;
 inline constexpr int BONUS_CASH_BAR = 20;
 inline constexpr int ADS_PIG = 150;
+inline constexpr int OFFLINE_REWARD = 4;
 inline constexpr int SHOP_CASH_REWARD = 10;
 inline constexpr int TIP_OBJ = 2;
 
