@@ -67,20 +67,20 @@ TEST_F(SiteTest, TheUpperTerraceNeedsItsStairs) {
 }
 
 TEST_F(SiteTest, BadSavedValuesFallBackAndTheRestLoads) {
-    RestartWith("InGameData", R"({"ExpansionStep":9,"TutorialStep":5,"TrashCnts":[-1],"Sites":[
+    RestartWith("InGameData", R"({"ExpansionStep":9,"TutorialStep":5,"TrashCnts":[-1,2,99999999],"Sites":[
         {"BuiltFloorNum":2,"ConstructionInfo":"4_06/01/2026 11:00:00_0","NotPickedUpCashes":["12","lots","3"],
          "FSDatas":[{"StoreType":"Donut","StoreLevel":7},{"StoreType":"Max","StoreLevel":-3}]},
-        {"BuiltFloorNum":77,"ConstructionInfo":"1_never_0"},
+        {"BuiltFloorNum":77,"ConstructionInfo":"1_never_0","NotPickedUpCashes":["-5","30"]},
         {"ConstructionInfo":"1_12/31/9999 23:59:59_0"}],
         "Costumes":{"HatCostumes":{"Hat1":{"PieceCnt":1,"Level":3,"MatchedStaffKey":"Site1StaffA"},
                                    "Hat2":{"Level":11,"MatchedStaffKey":"Site1StaffA"},"Hat3":{"MatchedStaffKey":"Nobody"}}}})");
     const SiteData& site = Town().Sites[0];
     EXPECT_EQ(Town().ExpansionStep, 0);
     EXPECT_TRUE(Town().IsTutorialClear());
-    EXPECT_EQ(Town().TrashCnts[0], 0);
+    EXPECT_EQ(Town().TrashCnts, (std::array{0, 2, 0, 0, 0}));
     EXPECT_EQ(Town().MaxEnterCustomerCnt, 8);
     EXPECT_EQ(Town().GetTotalFloorStoreLevel(), 8);
-    EXPECT_EQ(Town().GetTotalNotPickedUpCash(), 12);
+    EXPECT_EQ(Town().GetTotalNotPickedUpCash(), 42);
     EXPECT_GT(site.Floors[0].SellingFee, site.Floors[0].DefaultFee);
     EXPECT_FALSE(site.Floors[1].IsStoreNotNone());
     EXPECT_FALSE(site.IsBeingConstruction() || Town().Sites[1].IsBeingConstruction());

@@ -87,12 +87,13 @@ bool Archive::BeginObject() {
     return true;
 }
 
-size_t Archive::BeginArray(size_t size) {
+std::optional<size_t> Archive::BeginArray(size_t size) {
     if (!IsLoading()) {
         _text += '[';
         return size;
     }
-    if (!_path.back()->is_object()) return _path.back()->is_array() ? _path.back()->size() : 0;
+    if (_path.back()->is_array()) return _path.back()->size();
+    if (!_path.back()->is_object()) return std::nullopt;
     size_t count = 0;
     for (const std::string& key : Keys()) {
         const size_t index = ParseNumber<size_t>(key).value_or(LONGEST_SPARSE_ARRAY);
@@ -124,8 +125,9 @@ bool Archive::Plain(T& value) {
         return true;
     }
     const Json& json = *_path.back();
-    Holds<T>(json) ? void(value = json.get<T>()) : Reject(json.type_name());
-    return Holds<T>(json);
+    if (!Holds<T>(json)) return false;
+    value = json.get<T>();
+    return true;
 }
 
 template <class T>
@@ -134,7 +136,7 @@ bool Archive::AsText(T& value) {
     if (!Value(text)) return false;
     if (!IsLoading()) return true;
     const std::optional<T> parsed = T::Parse(text);
-    parsed ? void(value = *parsed) : Reject(text);
+    if (parsed) value = *parsed;
     return parsed.has_value();
 }
 

@@ -17,7 +17,7 @@
 ///
 ///     void Fields(Archive& a) { a("Cash", Cash); a.InRange("Level", Level, 1, 99); }
 ///
-/// Reading never fails: a missing or bad value leaves its field as it was.
+/// Reading never fails: a missing or bad value leaves its field as it was, and a bad one is logged.
 class Archive {
 public:
     using Walk = std::function<void(Archive&)>;
@@ -34,7 +34,7 @@ public:
     template <class T>
     void operator()(std::string_view key, T& value) {
         if (!Enter(key)) return;
-        Value(value);
+        if (!Value(value)) Reject(key);
         Leave();
     }
 
@@ -56,10 +56,19 @@ public:
         isSound(read) ? void(value = read) : Reject(key);
     }
 
+    /// Checks each element by itself, so that a bad one does not take the others with it.
+    template <class T, size_t N, class Check>
+    void EachChecked(std::string_view key, std::array<T, N>& values, Check isSound) {
+        std::array<T, N> read = values;
+        (*this)(key, read);
+        if (!IsLoading()) return;
+        for (size_t i = 0; i < N; ++i) isSound(read[i]) ? void(values[i] = read[i]) : Reject(key);
+    }
+
     template <NamedEnum E>
     void ByName(std::string_view key, E& value) {
         std::string name = EnumName(value);
-        Checked(key, name, [](const std::string& read) { return read != "Max" && ParseEnum<E>(read); });
+        Checked(key, name, IsMember<E>);
         value = ParseEnum<E>(name).value_or(value);
     }
 
@@ -77,7 +86,7 @@ public:
     /// An array that keeps its length, whatever holds it.
     void Fixed(std::string_view key, auto& elements) {
         if (!Enter(key)) return;
-        Elements(elements, BeginArray(std::size(elements)));
+        if (!Elements(elements)) Reject(key);
         Leave();
     }
 
@@ -86,11 +95,8 @@ public:
     void FixedByName(std::string_view key, std::array<E, N>& values) {
         std::array<std::string, N> names;
         for (size_t i = 0; i < N; ++i) names[i] = EnumName(values[i]);
-        (*this)(key, names);
-        for (size_t i = 0; i < N; ++i) {
-            const std::optional<E> read = ParseEnum<E>(names[i]);
-            read&& names[i] != "Max" ? void(values[i] = *read) : Reject(names[i]);
-        }
+        EachChecked(key, names, IsMember<E>);
+        for (size_t i = 0; i < N; ++i) values[i] = ParseEnum<E>(names[i]).value_or(values[i]);
     }
 
     /// An object whose keys are the names of E's members, over a container that they index.
@@ -104,7 +110,7 @@ public:
     /// An object with the fields that `body` lists.
     void Object(std::string_view key, auto body) {
         if (!Enter(key)) return;
-        Members(body);
+        if (!Members(body)) Reject(key);
         Leave();
     }
 
@@ -113,6 +119,11 @@ public:
     std::vector<std::string> Keys() const;
 
 private:
+    template <NamedEnum E>
+    static bool IsMember(const std::string& name) {
+        return name != "Max" && ParseEnum<E>(name);
+    }
+
     // Each says whether the value was written or soundly read.
     bool Value(bool& value);
     bool Value(std::int64_t& value);
@@ -154,19 +165,17 @@ private:
 
     template <class T, size_t N>
     bool Value(std::array<T, N>& elements) {
-        Elements(elements, BeginArray(N));
-        return true;
+        return Elements(elements);
     }
 
     template <class T>
     bool Value(std::vector<T>& list) {
-        const size_t count = BeginArray(list.size());
-        if (!IsLoading()) return Elements(list, count), true;
+        if (!IsLoading()) return Elements(list);
+        const std::optional<size_t> count = BeginArray(0);
+        if (!count) return false;
         list.clear();
-        for (size_t i = 0; i < count; ++i) {
-            if (!EnterIndex(i)) continue;
-            if (T element{}; Value(element)) list.push_back(std::move(element));
-            Leave();
+        for (size_t i = 0; i < *count; ++i) {
+            if (T element{}; Element(i, element)) list.push_back(std::move(element));
         }
         return true;
     }
@@ -187,20 +196,28 @@ private:
         return true;
     }
 
-    void Elements(auto& elements, size_t count) {
-        for (size_t i = 0; i < std::min(count, std::size(elements)); ++i) {
-            if (!EnterIndex(i)) continue;
-            Value(elements[i]);
-            Leave();
-        }
+    bool Elements(auto& elements) {
+        const std::optional<size_t> count = BeginArray(std::size(elements));
+        if (!count) return false;
+        for (size_t i = 0; i < std::min(*count, std::size(elements)); ++i) Element(i, elements[i]);
         Close(']');
+        return true;
+    }
+
+    bool Element(size_t index, auto& element) {
+        if (!EnterIndex(index)) return false;
+        const bool sound = Value(element);
+        Leave();
+        if (!sound) Reject("an element of a list");
+        return sound;
     }
 
     bool Enter(std::string_view key);
     bool EnterIndex(size_t index);
     void Leave();
     bool BeginObject();
-    size_t BeginArray(size_t size);
+    /// The number of elements; nothing when what is being read is no array.
+    std::optional<size_t> BeginArray(size_t size);
     void Close(char bracket);
     void Quote(std::string_view text);
     static void Reject(std::string_view what);

@@ -21,10 +21,6 @@ int WholeSeconds(TimeSpan span) {
     return static_cast<int>(std::clamp<double>(span.TotalSeconds(), -MAX_SAVED_COUNT, MAX_SAVED_COUNT));
 }
 
-bool ArePiles(const std::array<BigValue, SiteData::PILE_CNT>& piles) {
-    return std::ranges::min(piles) >= 0;
-}
-
 }  // namespace
 
 SiteData::SiteData(InGameData& town, int siteIdx) : Town(town), SiteIdx(siteIdx) {
@@ -36,7 +32,7 @@ void SiteData::Fields(Archive& a) {
     a.Fixed("FSDatas", Floors);
     a.InRange("BuiltFloorNum", BuiltFloorNum, 0, MAX_FLOOR_NUM);
     a("ConstructionInfo", construction);
-    a.Checked("NotPickedUpCashes", NotPickedUpCashes, ArePiles);
+    a.EachChecked("NotPickedUpCashes", NotPickedUpCashes, [](const BigValue& pile) { return pile >= 0; });
     a("PickedUpCashCnt", PickedUpCashCnt);
     if (!a.IsLoading()) return;
 

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// Play leaves a handful in an area, and the town lays every saved piece out.
+constexpr int MOST_SAVED_TRASH = 100;
+
 std::deque<SiteData> MakeSites(InGameData& town) {
     std::deque<SiteData> sites;
     for (int idx = 0; idx < SiteTable::MAX_SITE_CNT; ++idx) sites.emplace_back(town, idx);
@@ -27,10 +30,6 @@ Total SumOverBuiltFloors(const std::deque<SiteData>& sites, auto valueOf) {
         for (int idx = 0; idx < site.BuiltFloorNum; ++idx) total += std::invoke(valueOf, site.Floors[idx]);
     }
     return total;
-}
-
-bool AreCounts(const std::array<int, InGameData::TRASH_AREA_CNT>& counts) {
-    return std::ranges::all_of(counts, [](int count) { return count >= 0 && count <= MAX_SAVED_COUNT; });
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void InGameData::Fields(Archive& a) {
     a("Customers", *Customers);
     a("StoreTypes", *StoreTypes);
     a("Costumes", *Costumes);
-    a.Checked("TrashCnts", TrashCnts, AreCounts);
+    a.EachChecked("TrashCnts", TrashCnts, [](int count) { return count >= 0 && count <= MOST_SAVED_TRASH; });
     a.InRange("PickUpTrashCnt", PickUpTrashCnt, 0, MAX_SAVED_COUNT);
     if (!a.IsLoading()) return;
 
