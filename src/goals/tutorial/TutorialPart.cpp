@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/text/StrUtil.h"
 #include "goals/tutorial/Spotlight.h"
@@ -91,6 +92,9 @@ Routine TutorialPart::Await(Action* slot, Node* scope, const char* name) {
 }
 
 Routine TutorialPart::UntilTriggered() {
+    // A drag that began on the target could scroll it out of reach.
+    if (const Node* target = Light().Target()) _heldList = target->GetAbove<ScrollView>();
+    if (_heldList) _heldList->IsLocked = true;
     for (_bTriggered = false; !_bTriggered;) co_await NextFrame();
 }
 
@@ -102,6 +106,7 @@ void TutorialPart::Trigger() {
 
 void TutorialPart::Disarm() {
     if (const auto button = std::exchange(_curBtn, {})) button->OnClick.RemoveAll(this);
+    if (const auto list = std::exchange(_heldList, {})) list->IsLocked = false;
     if (_curSlot) *std::exchange(_curSlot, nullptr) = {};
 }
 

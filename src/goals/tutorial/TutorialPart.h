@@ -3,11 +3,12 @@
 #include "engine/scene/Component.h"
 
 class BigValue;
+class Button;
 class InGameData;
+class ScrollView;
 class Site;
 class SiteSelector;
 class Spotlight;
-class Button;
 
 /// Base of the tutorial's parts. Each is one routine that points and waits, while the real buttons do the work.
 /// Hiding a part stops that routine and takes back whatever it had armed, so a skip leaves nothing behind.
@@ -59,6 +60,7 @@ private:
     int _number = 0;
     Handle<Button> _curBtn;
     Action* _curSlot{};
+    Handle<ScrollView> _heldList;
     bool _bTriggered = false;
     bool _bPileHands = false;
 };

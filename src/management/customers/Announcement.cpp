@@ -24,7 +24,6 @@ void Announcement::Introduce(const std::string& key) {
 
 void Announcement::OnShown() {
     Popup::OnShown();
-    Invoke(_enableEvent);
     SetBlockFlag(true);
     SoundMgr::Instance().PlayUISFX(eUISFX::NewCharacter);
     if (DataMgr::Instance().InGame->IsTutorialClear()) UIPopups::Instance().ShowTimerClose();

@@ -12,8 +12,6 @@ class Text;
 class Announcement : public Popup {
 public:
     Button* btn_confirm{};
-    /// For the tutorial: runs each time it is shown.
-    Action _enableEvent;
 
 protected:
     void Bind(Binder& bind) override;

@@ -45,7 +45,6 @@ void FloorStoreChangeStoreContent::OnCreate() {
 
 void FloorStoreChangeStoreContent::OnEnable() {
     RefreshItems();
-    _scrollRect->IsLocked = !DataMgr::Instance().InGame->IsTutorialClear();
     OnClickThema(eStoreGroup::None);
     _openCondition->CloseOpenCondition();
 }

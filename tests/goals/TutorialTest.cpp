@@ -1,0 +1,139 @@
+#include "engine/render/Display.h"
+#include "foundation/analytics/FBAnalytics.h"
+#include "goals/tutorial/Spotlight.h"
+#include "goals/tutorial/TutorialController.h"
+#include "model/mail/PostBoxData.h"
+#include "model/town/InGameData.h"
+#include "presentation/camera/CameraMgr.h"
+#include "presentation/popups/PopupMgr.h"
+#include "support/PlayTest.h"
+#include "town/piles/SiteNotPickedUpCash.h"
+#include "town/piles/SiteNotPickedUpCashParent.h"
+#include "town/sites/Site.h"
+#include "town/sites/SiteParent.h"
+#include "town/touting/BtnTout.h"
+
+namespace {
+
+constexpr int STEP_CNT = 26;
+
+/// A player who does only what the screen asks.
+class Tutorial : public PlayTest, public Tracked {
+protected:
+    static bool IsClear() { return Data().InGame->IsTutorialClear(); }
+
+    void StartNewGame() {
+        Launch({});
+        Until("btn_agreeAndPlay", 2);
+        Wait(0.5);
+        Tap("btn_agreeAndPlay");
+        UntilPlayable();
+        Watch();
+    }
+
+    void Watch() {
+        FBAnalytics::Instance().OnSend.Add(this, [this](const std::string& name) {
+            if (name.starts_with("Tutorial_Clear")) _steps.insert(name);
+        });
+    }
+
+    /// Until one more step has been done for the first time.
+    void PlayAStep() {
+        const size_t done = _steps.size();
+        for (int moves = 0; _steps.size() == done && !IsClear(); ++moves) {
+            if (moves == 1500) throw std::runtime_error("stuck after " + (done ? *_steps.rbegin() : "the start"));
+            Move();
+            Wait(0.2);
+        }
+    }
+
+    bool TapAny(std::initializer_list<const char*> names) {
+        const auto found =
+            std::ranges::find_if(names, [](auto name) { return IsVisible(name) && See(name).CanBeTapped(); });
+        if (found != names.end()) Tap(*found);
+        return found != names.end();
+    }
+
+    void Move() {
+        if (TapAny({"Conversation/btn_skip", "Conversation/btn_end", "_showConversation"})) return;
+        const Spotlight& light = *TutorialController::Instance()._spotlight;
+        if (IsVisible("_highlight")) return Tap(light.TargetArea().value_or(Rect{}).Center());
+        if (IsVisible("img_bigBlind") || !IsVisible("TutorialController")) return;
+        if (TapAny({"btn_confirm"})) return;
+
+        const SiteNotPickedUpCashParent& piles = *SiteParent::Instance().GetSite(0)._notPickedUpCashParent;
+        for (int i = 0; i < 2; ++i) {
+            if (piles._cashes[i]->_tutorialHand->IsActive()) {
+                return Tap(CameraMgr::Instance().GetWorldToScreen(piles.GetPilePos(i)));
+            }
+        }
+        if (BtnTout::Instance().IsActive()) Tap(BtnTout::Instance().GetNode().WorldRect().Center());
+    }
+
+    static void ExpectTheStartGifts() {
+        std::multiset<std::string> gifts;
+        for (const auto& [key, mail] : Data().PostBox->PersonalPostBox) gifts.insert(mail.Cnt + ' ' + mail.AssetType);
+        EXPECT_EQ(gifts, (std::multiset<std::string>{"100 Gem", "1 AdsSkipTicket"}));
+    }
+
+    void ExpectAFreeTown() {
+        EXPECT_FALSE(IsVisible("TutorialController"));
+        // Whatever the last step set off, such as a new face or the hiring scene, plays out.
+        for (int tries = 0; tries < 30; ++tries) {
+            if (!TapAny({"Conversation/btn_skip", "btn_confirm", "btn_attendance"}) &&
+                !PopupMgr::Instance().IsStackClean()) {
+                Back();
+            }
+            Wait(0.5);
+        }
+        const Vec2 camera = CameraMgr::Instance().GetMainCameraPos();
+        const Vec2 middle = Display::Instance().Bounds().Center();
+        Drag(middle + Vec2{400, 200}, middle + Vec2{100, 200}, 0.3);
+        EXPECT_NE(CameraMgr::Instance().GetMainCameraPos(), camera);
+        Tap("_btnBuildingList");
+        Until("BuildingListPopup", 1);
+    }
+
+    std::set<std::string> _steps;
+};
+
+TEST_F(Tutorial, LeadsANewPlayerToTheAttendanceSheet) {
+    StartNewGame();
+    while (!IsClear()) PlayAStep();
+    EXPECT_EQ(_steps.size(), STEP_CNT);
+    EXPECT_FALSE(IsVisible("_btnSkip"));
+    Until("AttendancePopup", 4);
+    ExpectTheStartGifts();
+    ExpectAFreeTown();
+}
+
+TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {
+    StartNewGame();
+    while (!IsClear()) {
+        PlayAStep();
+        Restart();
+        Watch();
+    }
+    Wait(4);
+    ExpectTheStartGifts();
+    EXPECT_TRUE(IsVisible("UIMain"));
+    ExpectAFreeTown();
+}
+
+class TutorialSkip : public Tutorial, public testing::WithParamInterface<int> {};
+
+// Just as a step has ended, while the next still waits on its delay.
+TEST_P(TutorialSkip, LeavesAFreeTown) {
+    StartNewGame();
+    while (std::ssize(_steps) < GetParam()) PlayAStep();
+    for (; !IsVisible("_btnSkip") || !See("_btnSkip").CanBeTapped(); Wait(0.2)) Move();
+    Tap("_btnSkip");
+    Wait(4);
+    EXPECT_FALSE(IsVisible("AttendancePopup"));
+    ExpectTheStartGifts();
+    ExpectAFreeTown();
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterStep, TutorialSkip, testing::Range(0, STEP_CNT));
+
+}  // namespace
