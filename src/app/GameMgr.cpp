@@ -24,7 +24,6 @@
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
-#include "rewards/capture/ScreenCapture.h"
 #include "town/root/TycoonMgr.h"
 #include "town/root/UIWorld.h"
 
@@ -66,7 +65,6 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     TycoonMgr::Instance().Init();
     UIMgr::Instance().Init();
     UIWorld::Instance().Init();
-    ScreenCapture::Instance().Init();
     AdsMgr::Instance().Init();
     NoticeMgr::Instance().Init();
     SoundMgr::Instance().Init();

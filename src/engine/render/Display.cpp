@@ -81,17 +81,11 @@ bool Display::SavePicture(const std::filesystem::path& file) {
     return Write(_photo->Picture, file);
 }
 
-const Sprite* Display::Snapshot(float scale) {
-    std::vector<std::pair<Node*, float>> screens;
-    for (Node* node : Scene::Instance().Root().Subtree()) {
-        if (node->Space == Node::eSpace::Screen) screens.emplace_back(node, std::exchange(node->Alpha, 0.f));
-    }
-    const Vec2 fullSize = std::exchange(Size, glm::floor(Size * scale));
-    GetRenderer().DrawInto(Batch(), _photo->Snapshot, Size);
-    Size = fullSize;
-    for (const auto& [screen, alpha] : screens) screen->Alpha = alpha;
-
-    _photo->Print = {"snapshot", &_photo->Snapshot, {Vec2{0}, Vec2{1}}, Rect::Around(Vec2{0}, Size)};
+const Sprite* Display::Snapshot(Vec2 size) {
+    _list.Begin({Vec2{0}, size});
+    if (const Camera* camera = MainCamera()) ScenePainter(_list).PaintWorld(camera->View(_list.Clip));
+    GetRenderer().DrawInto(_list, _photo->Snapshot, size);
+    _photo->Print = {"snapshot", &_photo->Snapshot, {Vec2{0}, Vec2{1}}, Rect::Around(Vec2{0}, size)};
     return &_photo->Print;
 }
 

@@ -35,8 +35,8 @@ public:
     void Present();
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
-    /// Draws the world alone, at this share of the screen's size, into a sprite that holds it until the next call.
-    const Sprite* Snapshot(float scale);
+    /// Draws what the main camera sees, without the canvases, into a sprite that holds it until the next call.
+    const Sprite* Snapshot(Vec2 size);
     /// Writes the last snapshot, as SavePicture does.
     bool SaveSnapshot(const std::filesystem::path& file) const;
     /// Loads an atlas's pages now rather than when they are first drawn.

@@ -1,6 +1,5 @@
 #include "rewards/capture/ScreenCapture.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -11,12 +10,15 @@
 #include "model/quests/AdditionalData.h"
 #include "model/quests/GameEvents.h"
 #include "model/save/DataMgr.h"
+#include "model/sites/SiteData.h"
 #include "model/town/InGameData.h"
 #include "model/town/TownTexts.h"
+#include "model/wealth/WealthData.h"
 #include "platform/device/Device.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/hud/UIMgr.h"
 #include "presentation/links/MiniGameLink.h"
+#include "presentation/messages/UIMessages.h"
 #include "presentation/sound/SoundMgr.h"
 #include "town/customers/CustomerController.h"
 
@@ -24,20 +26,29 @@ REGISTER_COMPONENT(ScreenCapture);
 
 namespace {
 
-constexpr int REWARD_COEF = 40;
-constexpr int COINS = 5;
-constexpr float PICTURE_SCALE = 0.75f;
-constexpr float DEVELOP_SECONDS = 0.15f;
-
+/// The least and the most seconds until a balloon that is overdue.
 constexpr Vec2 OVERDUE_DELAY{20, 25};
 constexpr float RETRY_SECONDS = 10;
-constexpr int FLOORS_WORTH_A_PICTURE = 3;
-constexpr float FLOOR_CHECK_SECONDS = 30;
+constexpr int NEEDED_FLOORS = 3;
+constexpr float FLOORS_RETRY_SECONDS = 30;
+/// Of the screen's width and height.
+constexpr float PICTURE_SCALE = 0.75f;
+constexpr float SHUTTER_SECONDS = 0.15f;
+
+Tween Pulse(Node& node) {
+    node.Scale = Vec2{1};
+    return Tween::Sequence(node)
+        .Append(Tween::Scale(node, 0.97f, 0.2f))
+        .Append(Tween::Scale(node, 1.04f, 0.3f))
+        .Append(Tween::Scale(node, 1.f, 0.3f))
+        .AppendInterval(1)
+        .Loops(Tween::FOREVER);
+}
 
 }  // namespace
 
 void ScreenCapture::Bind(Binder& bind) {
-    BIND(_captureObj, _shareObj, _rewardObj, txt_reward, img_capturedScreen);
+    BIND(_cover, _captureObj, _shareObj, _rewardObj, txt_reward, img_capturedScreen);
     BIND_HANDLER(OnClickCapture);
     BIND_HANDLER(OnClickShare);
     BIND_HANDLER(OnClickClose);
@@ -49,41 +60,56 @@ void ScreenCapture::Init() {
 }
 
 void ScreenCapture::PlayProcess() {
-    constexpr Vec2 DELAY = AdditionalData::SCREENCAPTUREBALLOON_DELAY;
-    const TimeSpan waited =
+    constexpr Vec2 USUAL = AdditionalData::SCREENCAPTUREBALLOON_DELAY;
+    const TimeSpan sinceLast =
         std::max(TimeMgr::Now() - DataMgr::Instance().Additional->LastShowedScreenCaptureBalloonTime, TimeSpan{});
-    const float delay = Random::Range(DELAY.x, DELAY.y) - static_cast<float>(waited.TotalSeconds());
-    Restart(cor_cycle, Cycle(delay < 0 ? Random::Range(OVERDUE_DELAY.x, OVERDUE_DELAY.y) : delay));
+    float delay = Random::Range(USUAL.x, USUAL.y) - static_cast<float>(sinceLast.TotalSeconds());
+    if (delay < 0) delay = Random::Range(OVERDUE_DELAY.x, OVERDUE_DELAY.y);
+    Restart(cor_cycle, Cycle(delay));
 }
 
 Routine ScreenCapture::Cycle(float delay) {
     co_await Seconds(delay);
     while (MiniGameLink::IsPlaying()) co_await Seconds(RETRY_SECONDS);
-    while (DataMgr::Instance().InGame->Sites[0].BuiltFloorNum < FLOORS_WORTH_A_PICTURE)
-        co_await Seconds(FLOOR_CHECK_SECONDS);
+    while (DataMgr::Instance().InGame->Sites.front().BuiltFloorNum < NEEDED_FLOORS) {
+        co_await Seconds(FLOORS_RETRY_SECONDS);
+    }
     while (!CustomerController::Instance().ShowRandomScreenCaptureBalloon()) co_await Seconds(RETRY_SECONDS);
 }
 
+bool ScreenCapture::IsCaptureOn() const {
+    return _cover->IsActiveSelf();
+}
+
 void ScreenCapture::ShowCaptureBtn(bool withReward) {
-    _bCaptureOn = true;
+    _cover->SetActive(true);
     _captureObj->SetActive(true);
-    _rewardObj->SetActive(withReward);
-    txt_reward->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Cash, REWARD_COEF));
     UIMgr::Instance().HideUI();
+    _rewardObj->SetActive(withReward);
+    if (!withReward) return;
+    txt_reward->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Cash, REWARD_COEF));
+    seq_balloon = Pulse(*_rewardObj);
 }
 
 void ScreenCapture::OnClickCapture() {
     _captureObj->SetActive(false);
-    img_capturedScreen->SetSprite(Display::Instance().Snapshot(PICTURE_SCALE));
+    Display& display = Display::Instance();
+    img_capturedScreen->SetSprite(display.Snapshot(glm::floor(display.Size * PICTURE_SCALE)));
+    // The print keeps the screen's shape.
+    Node& print = img_capturedScreen->GetNode();
+    print.Layout.Size.x = print.Layout.Size.y * display.Size.x / display.Size.y;
+
     UIMgr::Instance().ShowUI();
     SoundMgr::Instance().PlayUISFX(eUISFX::ScreenshotCapture);
-    After(DEVELOP_SECONDS, [this] { ShowShareBtn(); });
-    if (_rewardObj->IsActiveSelf()) PayReward();
+    After(SHUTTER_SECONDS, [this] { ShowShareBtn(); });
+    if (_rewardObj->IsActiveSelf()) GrantReward();
 }
 
-void ScreenCapture::PayReward() {
+void ScreenCapture::GrantReward() {
     _rewardObj->SetActive(false);
-    Util::AddItemShowEffect(eAsset::Cash, REWARD_COEF, txt_reward->GetNode().WorldPosition(), COINS);
+    seq_balloon.Kill();
+    Util::AddItemShowEffect(eAsset::Cash, REWARD_COEF, txt_reward->GetNode().WorldPosition(),
+                            WealthData::REWARD_ICON_CNT);
     GameEvents::Instance().OnCaptureWithCustomer.Raise(1);
     DataMgr::Instance().Additional->OnScreenCaptureWithCustomerCnt();
 }
@@ -95,19 +121,17 @@ void ScreenCapture::ShowShareBtn() {
 
 void ScreenCapture::OnClickShare() {
     Device& device = Device::Instance();
-    const std::filesystem::path file =
-        device.PicturesFolder() / ("Brindlemoor_" + Util::GetMailKey(TimeMgr::Now()) + ".jpg");
+    const auto file = device.PicturesFolder() / ("Brindlemoor_" + Util::GetMailKey(TimeMgr::DeviceTime()) + ".jpg");
     if (Display::Instance().SaveSnapshot(file)) {
-        device.Share(file, {});
+        device.Share(file, "");
     } else {
-        Log::Warning("The picture could not be written to {}", file.string());
+        UIMessages::ShowDefaultMessage(StrUtil::ToI2("CaptureNotSaved"));
     }
 }
 
 void ScreenCapture::OnClickClose() {
-    _captureObj->SetActive(false);
-    _shareObj->SetActive(false);
-    _bCaptureOn = false;
+    for (Node* part : {_captureObj, _shareObj, _cover}) part->SetActive(false);
     UIMgr::Instance().ShowUI();
+    seq_balloon.Kill();
     OnCloseScreenCapture.Raise();
 }

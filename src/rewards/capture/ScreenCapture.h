@@ -1,37 +1,41 @@
 #pragma once
 
-#include "foundation/objects/Singleton.h"
+#include "engine/tween/Tween.h"
+#include "presentation/hud/HudWidget.h"
 #include "presentation/links/CaptureLink.h"
 
 class Image;
 class Text;
 
-/// Takes a picture of the town to share, and now and then has a customer ask for one.
-class ScreenCapture final : public Singleton<ScreenCapture>, public CaptureLink {
+/// Takes a picture of the town to share, and now and then has a customer ask for one, which pays.
+class ScreenCapture final : public HudWidget, public CaptureLink {
 public:
-    using Singleton::Instance;
+    /// In average site fees.
+    static constexpr int REWARD_COEF = 40;
 
-    void Init();
-    bool IsCaptureOn() const override { return _bCaptureOn; }
+    void Init() override;
+    bool IsCaptureOn() const override;
     void ShowCaptureBtn(bool withReward) override;
 
 private:
     void Bind(Binder& bind) override;
-    /// Starts the wait for the next camera balloon afresh.
+    /// Restarts the wait for the next camera balloon.
     void PlayProcess();
-    static Routine Cycle(float delay);
+    Routine Cycle(float delay);
 
     void OnClickCapture();
-    void PayReward();
+    void GrantReward();
     void ShowShareBtn();
     void OnClickShare();
     void OnClickClose();
 
+    /// Takes every touch for as long as the view is open.
+    Node* _cover{};
     Node* _captureObj{};
     Node* _shareObj{};
     Node* _rewardObj{};
     Text* txt_reward{};
     Image* img_capturedScreen{};
     TaskHandle cor_cycle;
-    bool _bCaptureOn = false;
+    Tween seq_balloon;
 };

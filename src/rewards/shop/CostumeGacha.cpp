@@ -8,12 +8,11 @@
 
 namespace {
 
-constexpr unsigned FEWEST_PIECES = 9;
-/// For the fewest pieces, one more, and so on.
-constexpr std::array PIECE_PERCENTS{20.0, 40.0, 20.0, 15.0, 5.0};
+constexpr std::array PIECE_CNTS{9u, 10u, 11u, 12u, 13u};
+constexpr std::array PIECE_PERCENTS{20., 40., 20., 15., 5.};
 
-/// By type, leaving out the types that are complete.
-std::vector<std::vector<CostumeData*>> Incomplete() {
+/// A list for each type that has any.
+std::vector<std::vector<CostumeData*>> IncompleteCostumes() {
     std::vector<std::vector<CostumeData*>> types;
     for (const eCostumeType type : EnumValues<eCostumeType>()) {
         std::vector<CostumeData*> costumes;
@@ -25,18 +24,21 @@ std::vector<std::vector<CostumeData*>> Incomplete() {
     return types;
 }
 
+unsigned GetRandomCostumeCnt() {
+    return PIECE_CNTS[Util::PickByPercent(PIECE_PERCENTS).value_or(0)];
+}
+
 }  // namespace
 
-bool CostumeGacha::IsAnythingLeft() {
-    return !Incomplete().empty();
+bool CostumeGacha::IsAnyLeft() {
+    return !IncompleteCostumes().empty();
 }
 
 std::optional<CostumeGachaResult> CostumeGacha::Pick() {
-    const auto types = Incomplete();
+    const auto types = IncompleteCostumes();
     if (types.empty()) return std::nullopt;
     CostumeData& costume = *Random::Pick(Random::Pick(types));
-    const auto pieces = FEWEST_PIECES + static_cast<unsigned>(Util::PickByPercent(PIECE_PERCENTS).value_or(0));
-    const CostumeGachaResult result{&costume, costume.CurrentPieceCnt(), pieces};
-    costume.AddPiece(pieces);
+    const CostumeGachaResult result{&costume, costume.CurrentPieceCnt(), GetRandomCostumeCnt()};
+    costume.AddPiece(result.AddCnt);
     return result;
 }

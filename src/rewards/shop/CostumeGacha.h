@@ -7,16 +7,17 @@ class CostumeData;
 /// What one pick of a costume draw gave.
 struct CostumeGachaResult {
     const CostumeData* Data{};
-    /// The costume's pieces towards its next level, just before the pick.
+    /// The pieces towards the next level just before the pick.
     unsigned CntWhenGacha = 0;
     unsigned AddCnt = 0;
 };
 
-/// The chances of the costume draws.
+/// The odds of a costume draw.
 namespace CostumeGacha {
 
-bool IsAnythingLeft();
-/// Adds some pieces to a costume that still needs them. Each type that has one is as likely as another.
+/// Whether any costume still lacks pieces.
+bool IsAnyLeft();
+/// Adds pieces to an incomplete costume; nothing when there is none. Every type that has one is equally likely.
 std::optional<CostumeGachaResult> Pick();
 
 }  // namespace CostumeGacha

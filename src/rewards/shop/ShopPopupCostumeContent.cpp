@@ -1,3 +1,5 @@
+#include "rewards/shop/ShopPopupCostumeContent.h"
+
 #include <fmt/format.h>
 
 #include "engine/core/Random.h"
@@ -6,166 +8,163 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/analytics/FBAnalytics.h"
+#include "foundation/text/StrUtil.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
-#include "model/town/TownTexts.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/ads/BtnShowAds.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/messages/UIMessages.h"
+#include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
 #include "rewards/RequireNetwork.h"
 #include "rewards/shop/ShopPopup.h"
 #include "rewards/shop/ShopPopupCostumeContentGachaItem.h"
 
+REGISTER_COMPONENT(ShopPopupCostumeContent);
+
 namespace {
 
-constexpr unsigned GEM_COST = 300;
-constexpr size_t GEM_PICKS = 3;
-constexpr int GEMS_FOR_AN_EMPTY_PICK = 100;
-
+/// In place of a pick that finds every costume complete.
+constexpr int EMPTY_PICK_GEMS = 100;
 constexpr float SHAKE_SECONDS = 1;
 constexpr float SHAKE_POWER = 20;
 constexpr int FRAMES_PER_SHAKE = 3;
 constexpr float SUSPENSE_SECONDS = 0.5f;
-constexpr float PRIZE_INTERVAL = 0.2f;
+constexpr float ITEM_INTERVAL = 0.2f;
 constexpr float ADMIRE_SECONDS = 2;
 
-using Results = std::vector<CostumeGachaResult>;
-
-DataMgr& Data() {
-    return DataMgr::Instance();
+int AdDrawsLeft() {
+    return DataMgr::Instance().Additional->DailyAdsCostumeRemainingGachaCnt;
 }
-
-/// If not, the player is told why.
-bool CanDraw() {
-    if (!RequireNetwork()) return false;
-    if (CostumeGacha::IsAnythingLeft()) return true;
-    UIMessages::ShowDefaultMessage(StrUtil::ToI2("AllUniformMaxDes"));
-    return false;
-}
-
-/// The shop's chest of costume pieces. A draw is paid and saved before its show begins.
-class ShopPopupCostumeContent final : public Component {
-    void Bind(Binder& bind) override {
-        BIND(img_chest, _txtBtnObjs, btn_confirm, txt_adsCnt, txt_gemCost, _btnShowAds, btn_showAdsLock, btn_gacha);
-        BIND(_gacha1Obj, _gacha3Objs);
-        bind.Attribute("chest-closed", spr_chestLock);
-        bind.Attribute("chest-open", spr_chestOpen);
-        BIND_HANDLER(OnClickGachaWithGem);
-        BIND_HANDLER(OnClickShowAds);
-        BIND_HANDLER(OnClickConfirm);
-    }
-
-    void OnEnable() override {
-        // Gems land, and the day's draws come back, while the page is open.
-        TimeMgr::Instance().DecreaseTimePerSec.Add(this, &ShopPopupCostumeContent::UpdateVariableUI);
-        Clean();
-    }
-
-    void OnDisable() override { TimeMgr::Instance().DecreaseTimePerSec.RemoveAll(this); }
-
-    ShopPopup& Shop() const { return *GetNode().GetAbove<ShopPopup>(); }
-
-    void Clean() {
-        _gacha1Obj->SetActive(false);
-        for (Component* display : _gacha3Objs) display->SetActive(false);
-        img_chest->SetSprite(spr_chestLock);
-        img_chest->GetNode().Position = Vec2{0};
-        _txtBtnObjs->SetActive(true);
-        btn_confirm->SetActive(false);
-        txt_gemCost->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Gem, GEM_COST));
-        UpdateVariableUI();
-    }
-
-    void UpdateVariableUI() {
-        const int left = Data().Additional->DailyAdsCostumeRemainingGachaCnt;
-        btn_gacha->SetInteractable(Data().Wealth->IsEnoughGem(GEM_COST));
-        _btnShowAds->SetActive(left > 0);
-        btn_showAdsLock->SetActive(left <= 0);
-        txt_adsCnt->SetText(fmt::format("{} / {}", StrUtil::GetColorStr("#7FFF6E", std::to_string(left)),
-                                        AdditionalData::MAX_DAILY_COSTUME_GACHA));
-    }
-
-    void OnClickGachaWithGem() {
-        if (!CanDraw() || !Data().Wealth->IsEnoughGem(GEM_COST)) return;
-        Data().Wealth->SubtractGem(GEM_COST);
-        Draw(GEM_PICKS);
-        FBAnalytics::Send("Shop_Purchase_Costume_Gem");
-    }
-
-    void OnClickShowAds() {
-        if (!CanDraw()) return;
-        UIPopups::ShowAdsYesNoPopup(StrUtil::ToI2("WatchAnAdGetUniform"), [this] {
-            _btnShowAds->OnClick(eAdsList::CostumeFree, [this] {
-                Data().Additional->OnWatchedAdsCostumeGacha();
-                Draw(1);
-            });
-        });
-    }
-
-    void OnClickConfirm() {
-        Clean();
-        Shop().SetLocked(false);
-    }
-
-    void Draw(size_t picks) {
-        Results results;
-        for (size_t i = 0; i < picks; ++i) {
-            if (const auto result = CostumeGacha::Pick()) {
-                results.push_back(*result);
-            } else {
-                Util::AddItemShowEffect(eAsset::Gem, GEMS_FOR_AN_EMPTY_PICK, Util::ScreenMiddle(), 1);
-            }
-        }
-        Data().BothSave();
-        _txtBtnObjs->SetActive(false);
-        Run(OpenChest(std::move(results)));
-    }
-
-    Routine OpenChest(Results results) {
-        // Once the ad's question has closed, because closing frees the back key.
-        co_await EndOfFrame();
-        Shop().SetLocked(true);
-        co_await ChestShake();
-        img_chest->SetSprite(spr_chestOpen);
-        SoundMgr::Instance().PlayUISFX(eUISFX::CostumeChestOpen);
-
-        for (size_t i = 0; i < results.size(); ++i) {
-            co_await Seconds(PRIZE_INTERVAL);
-            (results.size() == 1 ? _gacha1Obj : _gacha3Objs[i])
-                ->ShowItem(img_chest->GetNode().WorldPosition(), results[i]);
-        }
-        co_await Seconds(ADMIRE_SECONDS);
-        btn_confirm->SetActive(true);
-    }
-
-    Routine ChestShake() {
-        Node& chest = img_chest->GetNode();
-        int frame = 0;
-        for (float left = SHAKE_SECONDS; left > 0; left -= DeltaTime()) {
-            if (++frame % FRAMES_PER_SHAKE == 0) chest.Position = Random::InsideUnitCircle() * SHAKE_POWER;
-            co_await NextFrame();
-        }
-        chest.Position = Vec2{0};
-        co_await Seconds(SUSPENSE_SECONDS);
-    }
-
-    Image* img_chest{};
-    const Sprite* spr_chestLock{};
-    const Sprite* spr_chestOpen{};
-    Node* _txtBtnObjs{};
-    Node* btn_confirm{};
-    Text* txt_adsCnt{};
-    Text* txt_gemCost{};
-    BtnShowAds* _btnShowAds{};
-    Node* btn_showAdsLock{};
-    Button* btn_gacha{};
-    ShopPopupCostumeContentGachaItem* _gacha1Obj{};
-    std::array<ShopPopupCostumeContentGachaItem*, GEM_PICKS> _gacha3Objs{};
-};
 
 }  // namespace
 
-REGISTER_COMPONENT(ShopPopupCostumeContent);
+void ShopPopupCostumeContent::Bind(Binder& bind) {
+    BIND(img_chest, _openEffect, _txtBtnObjs, btn_confirm, txt_adsCnt, txt_gemCost);
+    BIND(_btnShowAds, btn_showAdsLock, btn_gacha, _gacha1Obj, _gacha3Objs);
+    BIND_HANDLER(OnClickGachaWithGem);
+    BIND_HANDLER(OnClickShowAds);
+    BIND_HANDLER(OnClickConfirm);
+    txt_gemCost->SetText(fmt::format("{} {}", StrUtil::GetIconText(eIconTxt::Gem), GEM_COST));
+}
+
+void ShopPopupCostumeContent::OnEnable() {
+    DataMgr::Instance().Wealth->OnUpdateGem.Add(this, &ShopPopupCostumeContent::UpdateVariableUI);
+    TimeMgr::Instance().OnDailyReset.Add(this, &ShopPopupCostumeContent::UpdateVariableUI);
+}
+
+void ShopPopupCostumeContent::OnDisable() {
+    DataMgr::Instance().Wealth->OnUpdateGem.RemoveAll(this);
+    TimeMgr::Instance().OnDailyReset.RemoveAll(this);
+}
+
+void ShopPopupCostumeContent::OnContent(ShopPopup& parent) {
+    _parent = &parent;
+    Clean();
+}
+
+void ShopPopupCostumeContent::Clean() {
+    _gacha1Obj->SetActive(false);
+    for (auto* item : _gacha3Objs) item->SetActive(false);
+    img_chest->SetSprite("shop/chest-locked");
+    img_chest->GetNode().Position = {};
+    _openEffect->SetActive(false);
+    _txtBtnObjs->SetActive(true);
+    btn_confirm->SetActive(false);
+    _parent->OnSetBlindFlag(false);
+    UpdateVariableUI();
+}
+
+void ShopPopupCostumeContent::UpdateVariableUI() {
+    btn_gacha->SetInteractable(DataMgr::Instance().Wealth->IsEnoughGem(GEM_COST));
+    _btnShowAds->SetActive(AdDrawsLeft() > 0);
+    btn_showAdsLock->SetActive(AdDrawsLeft() <= 0);
+    txt_adsCnt->SetText(fmt::format("{} / {}", StrUtil::GetColorStr("#7FFF6E", std::to_string(AdDrawsLeft())),
+                                    AdditionalData::MAX_DAILY_COSTUME_GACHA));
+}
+
+bool ShopPopupCostumeContent::CheckCanDraw() {
+    if (!RequireNetwork()) return false;
+    if (!CostumeGacha::IsAnyLeft()) {
+        UIMessages::ShowDefaultMessage(StrUtil::ToI2("AllUniformMaxDes"));
+        return false;
+    }
+    return true;
+}
+
+void ShopPopupCostumeContent::OnClickGachaWithGem() {
+    WealthData& wealth = *DataMgr::Instance().Wealth;
+    if (!CheckCanDraw() || !wealth.IsEnoughGem(GEM_COST)) return;
+    wealth.SubtractGem(GEM_COST);
+    Draw(GEM_PICK_CNT);
+    FBAnalytics::Send("Shop_Purchase_Costume_Gem");
+}
+
+void ShopPopupCostumeContent::OnClickShowAds() {
+    if (!CheckCanDraw() || AdDrawsLeft() <= 0) return;
+    UIPopups::ShowAdsYesNoPopup(StrUtil::ToI2("WatchAnAdGetUniform"),
+                                [this] { _btnShowAds->OnClick(eAdsList::CostumeFree, [this] { OnWatchedAds(); }); });
+}
+
+void ShopPopupCostumeContent::OnWatchedAds() {
+    DataMgr::Instance().Additional->OnWatchedAdsCostumeGacha();
+    Draw(1);
+}
+
+void ShopPopupCostumeContent::Draw(int pickCnt) {
+    _result.clear();
+    for (int i = 0; i < pickCnt; ++i) {
+        if (const auto result = CostumeGacha::Pick()) {
+            _result.push_back(*result);
+        } else {
+            Util::AddItemShowEffect(eAsset::Gem, EMPTY_PICK_GEMS, Util::ScreenMiddle(), 1);
+        }
+    }
+    DataMgr::Instance().BothSave();
+    if (!IsActive()) return;
+    OnGachaEvent();
+    Run(ChestShake(SHAKE_SECONDS, SHAKE_POWER));
+}
+
+void ShopPopupCostumeContent::OnGachaEvent() {
+    _txtBtnObjs->SetActive(false);
+    _parent->SetClickAbleTab(false);
+    _parent->OnSetBlindFlag(true);
+}
+
+Routine ShopPopupCostumeContent::ChestShake(float during, float power) {
+    // With a skip ticket the ad's question closes after the draw has begun, and that frees the back key.
+    co_await EndOfFrame();
+    _parent->OnSetBlindFlag(true);
+
+    Node& chest = img_chest->GetNode();
+    for (int frame = 0; during > 0; ++frame) {
+        if (frame % FRAMES_PER_SHAKE == 0) chest.Position = Random::InsideUnitCircle() * power;
+        co_await NextFrame();
+        during -= DeltaTime();
+    }
+    chest.Position = {};
+    co_await Seconds(SUSPENSE_SECONDS);
+
+    img_chest->SetSprite("shop/chest-open");
+    _openEffect->SetActive(true);
+    SoundMgr::Instance().PlayUISFX(eUISFX::CostumeChestOpen);
+    co_await ShowResults();
+    btn_confirm->SetActive(true);
+}
+
+Routine ShopPopupCostumeContent::ShowResults() {
+    for (size_t i = 0; i < _result.size(); ++i) {
+        co_await Seconds(ITEM_INTERVAL);
+        auto* item = _result.size() == 1 ? _gacha1Obj : _gacha3Objs[i];
+        item->ShowItem(img_chest->GetNode().WorldPosition(), _result[i]);
+    }
+    co_await Seconds(ADMIRE_SECONDS);
+}
+
+void ShopPopupCostumeContent::OnClickConfirm() {
+    Clean();
+    _parent->SetClickAbleTab(true);
+}

@@ -15,38 +15,47 @@
 REGISTER_COMPONENT(ShopPopupCostumeContentGachaItem);
 
 namespace {
+
 constexpr float JUMP_HEIGHT = 150;
 constexpr float JUMP_SECONDS = 1;
 constexpr float COUNT_SECONDS = 0.5f;
+
 }  // namespace
 
 void ShopPopupCostumeContentGachaItem::Bind(Binder& bind) {
-    BIND(_item, img_icon, img_shine, _caption, txt_name, slider_cnt, txt_cnt);
+    BIND(_item, img_icon, img_shine, txt_name, slider_cnt, txt_cnt);
 }
 
-void ShopPopupCostumeContentGachaItem::ShowItem(Vec2 startPos, CostumeGachaResult result) {
+void ShopPopupCostumeContentGachaItem::OnDisable() {
+    Tween::Kill(*_item);
+}
+
+void ShopPopupCostumeContentGachaItem::ShowItem(Vec2 startPos, const CostumeGachaResult& result) {
     SetActive(true);
+    SetLanded(false);
     img_icon->SetSprite(StaffSprite::GetCostume(result.Data->CostumeKey));
     txt_name->SetText(result.Data->Name());
-    img_shine->SetActive(false);
-    _caption->SetActive(false);
     Canvas::LayOutAll();
     _item->SetWorldPosition(startPos);
-    Tween::JumpLocal(*_item, Vec2{0}, JUMP_HEIGHT, 1, JUMP_SECONDS);
-    Run(Reveal(result));
+    Tween::JumpLocal(*_item, Vec2{0}, JUMP_HEIGHT, 1, JUMP_SECONDS).OnComplete([this, result] {
+        SetLanded(true);
+        Run(DoValue(result));
+        SoundMgr::Instance().PlayUISFX(eUISFX::ShowCostumeItem);
+    });
 }
 
-Routine ShopPopupCostumeContentGachaItem::Reveal(CostumeGachaResult result) {
-    co_await Seconds(JUMP_SECONDS);
-    img_shine->SetActive(true);
-    _caption->SetActive(true);
-    SoundMgr::Instance().PlayUISFX(eUISFX::ShowCostumeItem);
+void ShopPopupCostumeContentGachaItem::SetLanded(bool landed) {
+    img_shine->SetActive(landed);
+    txt_name->SetActive(landed);
+    slider_cnt->SetActive(landed);
+}
 
+Routine ShopPopupCostumeContentGachaItem::DoValue(CostumeGachaResult result) {
     const unsigned cost = result.Data->GetLevelUpCost(0);
-    for (float share = 0; share < 1; share += DeltaTime() / COUNT_SECONDS) {
-        const float pieces = static_cast<float>(result.CntWhenGacha) + share * static_cast<float>(result.AddCnt);
-        slider_cnt->SetValue(pieces / static_cast<float>(cost));
-        txt_cnt->SetText(fmt::format("{} / {}", static_cast<int>(pieces), cost));
+    for (float time = 0; time < COUNT_SECONDS; time += DeltaTime()) {
+        const float pieces = float(result.CntWhenGacha) + float(result.AddCnt) * time / COUNT_SECONDS;
+        slider_cnt->SetValue(pieces / float(cost));
+        txt_cnt->SetText(fmt::format("{} / {}", static_cast<unsigned>(pieces), cost));
         co_await NextFrame();
     }
     slider_cnt->SetValue(1);

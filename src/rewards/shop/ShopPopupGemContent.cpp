@@ -1,63 +1,75 @@
+#include "rewards/shop/ShopPopupGemContent.h"
+
 #include <fmt/format.h>
 
 #include "engine/scene/Binder.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
-#include "model/town/TownTexts.h"
+#include "model/wealth/WealthData.h"
 #include "presentation/ads/AdsMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/popups/UIPopups.h"
 
+REGISTER_COMPONENT(ShopPopupGemContent);
+
 namespace {
 
-constexpr int GEMS = 10;
-constexpr int FLYING_GEMS = 5;
+constexpr int ADS_GEM_CNT = 10;
 
-AdditionalData& Allowances() {
-    return *DataMgr::Instance().Additional;
+int ViewsLeft() {
+    return DataMgr::Instance().Additional->DailyAdsGemRemainingWatchedCnt;
 }
 
-/// The shop's page of gems for an ad, a few times a day. No skip ticket stands in for this ad.
-class ShopPopupGemContent final : public Component {
-    void Bind(Binder& bind) override {
-        BIND(rt_adsGem, btn_adsGem, txt_adsGemRemainingCnt);
-        BIND_HANDLER(OnClickAdsGem);
-    }
-
-    void OnEnable() override {
-        TimeMgr::Instance().UpdateRemainingResetTimePerSec.Add(this, &ShopPopupGemContent::CheckAdsCnt);
-        CheckAdsCnt({});
-    }
-
-    void OnDisable() override { TimeMgr::Instance().UpdateRemainingResetTimePerSec.RemoveAll(this); }
-
-    void CheckAdsCnt(const std::string& timeToReset) {
-        const int left = Allowances().DailyAdsGemRemainingWatchedCnt;
-        const std::string count = fmt::format("{} / {}", StrUtil::GetColorStr("red", std::to_string(left)),
-                                              AdditionalData::MAX_DAILY_ADS_GEM_WATCHED);
-        txt_adsGemRemainingCnt->SetText(left > 0 ? count : timeToReset);
-        btn_adsGem->SetInteractable(left > 0);
-    }
-
-    void OnClickAdsGem() {
-        UIPopups::ShowAdsYesNoPopup(StrUtil::ToI2("WatchAnAdGet@", StrUtil::GetAssetIconValueTxt(eAsset::Gem, GEMS)),
-                                    [this] { AdsMgr::Instance().ShowAd([this] { Pay(); }, eAdsList::WatchAdsGem); });
-    }
-
-    void Pay() {
-        Allowances().OnWatchedAdsGem();
-        Util::AddItemShowEffect(eAsset::Gem, GEMS, rt_adsGem->WorldPosition(), FLYING_GEMS);
-        CheckAdsCnt({});
-    }
-
-    Node* rt_adsGem{};
-    Button* btn_adsGem{};
-    Text* txt_adsGemRemainingCnt{};
-};
+std::string RewardText() {
+    return StrUtil::GetIconText(eIconTxt::Gem) + std::to_string(ADS_GEM_CNT);
+}
 
 }  // namespace
 
-REGISTER_COMPONENT(ShopPopupGemContent);
+void ShopPopupGemContent::Bind(Binder& bind) {
+    BIND(rt_adsGem, _movieIconBalloon, txt_gemCnt, txt_adsGemState, txt_adsGemRemainingCnt);
+    BIND_HANDLER(OnClickAdsGem);
+    txt_gemCnt->SetText(RewardText());
+}
+
+void ShopPopupGemContent::OnEnable() {
+    _movieIconBalloon->Scale = Vec2{1};
+    CheckAdsCnt();
+    TimeMgr::Instance().UpdateRemainingResetTimePerSec.Add(this, &ShopPopupGemContent::UpdateRemainingResetTime);
+    TimeMgr::Instance().OnDailyReset.Add(this, &ShopPopupGemContent::CheckAdsCnt);
+}
+
+void ShopPopupGemContent::OnDisable() {
+    TimeMgr::Instance().UpdateRemainingResetTimePerSec.RemoveAll(this);
+    TimeMgr::Instance().OnDailyReset.RemoveAll(this);
+}
+
+void ShopPopupGemContent::CheckAdsCnt() {
+    const bool anyLeft = ViewsLeft() > 0;
+    const std::string count = fmt::format("{} / {}", StrUtil::GetColorStr("red", std::to_string(ViewsLeft())),
+                                          AdditionalData::MAX_DAILY_ADS_GEM_WATCHED);
+    _movieIconBalloon->SetActive(anyLeft);
+    txt_adsGemState->SetText(anyLeft ? StrUtil::ToI2("ShopLeftToday") : StrUtil::ToI2("ShopRestockIn"));
+    txt_adsGemRemainingCnt->SetText(anyLeft ? count : "");
+}
+
+void ShopPopupGemContent::UpdateRemainingResetTime(const std::string& remainingTime) {
+    if (ViewsLeft() <= 0) txt_adsGemRemainingCnt->SetText(remainingTime);
+}
+
+void ShopPopupGemContent::OnClickAdsGem() {
+    if (ViewsLeft() <= 0) return;
+    // A skip ticket is no good here.
+    UIPopups::ShowAdsYesNoPopup(StrUtil::ToI2("WatchAnAdGet@", RewardText()), [this] {
+        AdsMgr::Instance().ShowAd([this] { OnWatchedAds(); }, eAdsList::WatchAdsGem);
+    });
+}
+
+void ShopPopupGemContent::OnWatchedAds() {
+    DataMgr::Instance().Additional->OnWatchedAdsGem();
+    Util::AddItemShowEffect(eAsset::Gem, ADS_GEM_CNT, rt_adsGem->WorldPosition(), WealthData::REWARD_ICON_CNT);
+    CheckAdsCnt();
+}

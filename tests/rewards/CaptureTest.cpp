@@ -1,0 +1,77 @@
+#include <SDL_image.h>
+
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "model/quests/AdditionalData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
+#include "platform/device/VirtualDevice.h"
+#include "presentation/popups/UIPopups.h"
+#include "support/PlayTest.h"
+#include "town/balloons/UICustomerBalloonController.h"
+#include "town/customers/CustomerController.h"
+
+namespace {
+
+class CaptureTest : public PlayTest {
+protected:
+    static std::optional<Vec2> CameraBalloon() {
+        for (Node* node : UICustomerBalloonController::Instance().GetNode().Subtree()) {
+            const Image* icon = node->Get<Image>();
+            if (icon && node->IsActive() && icon->GetSprite() == Sprite::Get("balloons/Camera") &&
+                Display::Instance().Bounds().Contains(node->WorldPosition())) {
+                return node->WorldPosition();
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(CaptureTest, TheMenusCameraSharesAJpegAndPaysNothing) {
+    Start("mid");
+    const BigValue cash = Data().Wealth->Cash;
+    Tap("btn_menu");
+    Wait(0.5);
+    Tap("btn_capture");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("btn_menu"));
+    EXPECT_FALSE(IsVisible("ScreenCapture/_rewardObj"));
+    UIPopups::ShowQuestPopup();
+
+    Tap("btn_capture");
+    Wait(3);
+    EXPECT_THROW(Tap("btn_menu"), std::runtime_error);
+    Tap("btn_share");
+    const auto& shared = static_cast<VirtualDevice&>(Device::Instance()).Opened;
+    ASSERT_EQ(shared.size(), 1u);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        IMG_LoadTyped_RW(SDL_RWFromFile(shared[0].c_str(), "rb"), 1, "JPG"), SDL_FreeSurface);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(Vec2(picture->w, picture->h), glm::floor(Display::Instance().Size * 0.75f));
+    EXPECT_EQ(Data().Wealth->Cash, cash);
+    EXPECT_EQ(Data().Additional->ScreenCaptureWithCustomerCnt, 0u);
+
+    EXPECT_FALSE(IsVisible("QuestPopup"));
+    Tap("ScreenCapture/btn_close");
+    Until("QuestPopup", 1);
+}
+
+TEST_F(CaptureTest, ACustomerAsksInTimeAndPaysFortyFees) {
+    Start("mid");
+    for (int seconds = 0; !CameraBalloon(); seconds += 5) {
+        ASSERT_LT(seconds, 300);
+        CustomerController::Instance().SpawnCustomer(true);
+        Wait(5);
+    }
+    const BigValue paid = Data().Wealth->Cash + Data().InGame->AverageAllSiteFee * 40;
+    Tap(*CameraBalloon());
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("ScreenCapture/_rewardObj"));
+    Tap("btn_capture");
+    Wait(3);
+    EXPECT_EQ(Data().Wealth->Cash, paid);
+    EXPECT_EQ(Data().Additional->ScreenCaptureWithCustomerCnt, 1u);
+}
+
+}  // namespace
