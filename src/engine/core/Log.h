@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace spdlog {
 class logger;
@@ -16,6 +18,8 @@ enum class eLevel { Debug, Info, Warning, Error };
 
 spdlog::logger& Logger();
 void Write(eLevel level, std::string_view line);
+/// The last few hundred, oldest first, each with its line break.
+std::vector<std::string> RecentLines();
 
 template <class... Args>
 void Debug(fmt::format_string<Args...> format, Args&&... args) {

@@ -5,6 +5,7 @@
 /// Where things are in the cloud.
 namespace CloudPaths {
 
+inline constexpr const char* USERS = "Users";
 inline constexpr const char* FORCE_VERSION = "Official/AndroidForceVersion";
 inline constexpr const char* OFFICIAL_MAIL = "Official/PostBox";
 
