@@ -4,6 +4,7 @@
 #include "engine/ui/TextField.h"
 #include "model/account/AccountMgr.h"
 #include "platform/device/VirtualDevice.h"
+#include "support/Eventually.h"
 #include "support/PlayTest.h"
 #include "tools/operator/OperatorDesk.h"
 
@@ -97,6 +98,27 @@ TEST_F(OperatorTest, PersonalMailNeedsACheckedIdAndReachesTheGame) {
     game.UntilPlayable();
     game.Wait(5);
     EXPECT_NE(DataMgr::Instance().GetUserData().find("A gift from the town hall"), std::string::npos);
+}
+
+TEST_F(OperatorTest, OfficialMailShowsInARunningGame) {
+    const std::filesystem::path answers = _shared.Path() / "answers";
+    const std::filesystem::path driver = SharePath("../../bin/brindlemoor-drive");
+    const std::string command =
+        fmt::format("'{}' --player player --data-dir '{}' > '{}'", driver.string(), _shared.Path().string(), answers.string());
+    std::unique_ptr<FILE, int (*)(FILE*)> game(popen(command.c_str(), "w"), pclose);
+    std::fputs("wait 10\n", game.get());
+    std::fflush(game.get());
+    std::error_code notYet;
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::file_size(answers, notYet) > 0 && !notYet; }));
+
+    OpenDesk();
+    Fill("if_timespan", "7");
+    Fill("if_description", "News for everyone");
+    ASSERT_EQ(Send(), "Success");
+
+    std::fputs("wait 5\nrecords\n", game.get());
+    game.reset();
+    EXPECT_NE(ReadFile(answers).find("News for everyone"), std::string::npos);
 }
 
 TEST_F(OperatorTest, TheWipeWaitsForAConfirmationThatNamesTheDatabase) {

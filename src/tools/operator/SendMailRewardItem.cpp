@@ -61,7 +61,10 @@ void SendMailRewardItem::OnChangeValue() {
 }
 
 std::optional<TimeSpan> SendMailRewardItem::EffectiveTime() const {
-    return TimeSpan::Parse(Trim(if_timespan->GetText()));
+    // Days alone, or hours and minutes, are short for the full form.
+    const std::string text(Trim(if_timespan->GetText()));
+    const auto colons = std::ranges::count(text, ':');
+    return TimeSpan::Parse(text + (colons == 0 ? ".00:00:00" : colons == 1 ? ":00" : ""));
 }
 
 std::optional<int> SendMailRewardItem::Count() const {
