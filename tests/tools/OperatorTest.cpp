@@ -108,10 +108,10 @@ TEST_F(OperatorTest, OfficialMailShowsInARunningGame) {
     std::unique_ptr<FILE, int (*)(FILE*)> game(popen(command.c_str(), "w"), pclose);
     std::fputs("wait 10\n", game.get());
     std::fflush(game.get());
+    OpenDesk();
     std::error_code notYet;
     ASSERT_TRUE(Eventually([&] { return std::filesystem::file_size(answers, notYet) > 0 && !notYet; }));
 
-    OpenDesk();
     Fill("if_timespan", "7");
     Fill("if_description", "News for everyone");
     ASSERT_EQ(Send(), "Success");
