@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "model/account/AccountMgr.h"
+#include "model/mail/PostBoxData.h"
 #include "platform/device/VirtualDevice.h"
 #include "support/Eventually.h"
 #include "support/PlayTest.h"
@@ -33,6 +34,13 @@ protected:
         Wait(0.2);
     }
 
+    void ReturnToTheGame() {
+        _desk.reset();
+        Launch({.Settings = _settings});
+        UntilPlayable();
+        Wait(5);
+    }
+
     void Fill(std::string_view field, std::string_view text) {
         TextField& input = *See(field).At->Get<TextField>();
         input.SetText(std::string(text));
@@ -61,13 +69,22 @@ constexpr const char* REFUSED = "잘못된 데이터";
 TEST_F(OperatorTest, OnlyAValidFormIsSent) {
     OpenDesk();
     const std::tuple<const char*, const char*, const char*> cases[]{
-        {"7", "0", "Success"},  {"1.12:00:00", "9999", "Success"}, {"06:00", "1", "Success"}, {"-1", "1", "Success"},
-        {"7", "10000", REFUSED}, {"7", "-1", REFUSED},              {"soon", "1", REFUSED},    {"9999999", "1", REFUSED}};
+        {"7", "0", "Success"},  {"1.12:00:00", "9999", "Success"}, {"06:00", "1", "Success"},
+        {"-1", "1", "Success"}, {"7", "10000", REFUSED},           {"7", "-1", REFUSED},
+        {"soon", "1", REFUSED}, {"9999999", "1", REFUSED}};
     for (const auto& [lasts, cnt, result] : cases) {
         Fill("if_timespan", lasts);
         Fill("if_cnt", cnt);
         EXPECT_EQ(Send(), result) << lasts << ", " << cnt;
     }
+
+    Fill("if_timespan", "7");
+    Fill("if_description", "News for everyone");
+    ASSERT_EQ(Send(), "Success");
+    ReturnToTheGame();
+    const PostBoxData::Mails& box = DataMgr::Instance().PostBox->OfficialPostBox;
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(box.rbegin()->second.Description, "News for everyone");
 }
 
 TEST_F(OperatorTest, PersonalMailNeedsACheckedIdAndReachesTheGame) {
@@ -92,19 +109,15 @@ TEST_F(OperatorTest, PersonalMailNeedsACheckedIdAndReachesTheGame) {
     Fill("if_timespan", "7");
     EXPECT_EQ(Send(), REFUSED) << "no asset is chosen now";
 
-    _desk.reset();
-    Harness game;
-    game.Launch({.Settings = _settings});
-    game.UntilPlayable();
-    game.Wait(5);
+    ReturnToTheGame();
     EXPECT_NE(DataMgr::Instance().GetUserData().find("A gift from the town hall"), std::string::npos);
 }
 
-TEST_F(OperatorTest, OfficialMailShowsInARunningGame) {
+TEST_F(OperatorTest, MailShowsInARunningGame) {
     const std::filesystem::path answers = _shared.Path() / "answers";
     const std::filesystem::path driver = SharePath("../../bin/brindlemoor-drive");
-    const std::string command =
-        fmt::format("'{}' --player player --data-dir '{}' > '{}'", driver.string(), _shared.Path().string(), answers.string());
+    const std::string command = fmt::format("'{}' --player player --data-dir '{}' > '{}'", driver.string(),
+                                            _shared.Path().string(), answers.string());
     std::unique_ptr<FILE, int (*)(FILE*)> game(popen(command.c_str(), "w"), pclose);
     std::fputs("wait 10\n", game.get());
     std::fflush(game.get());
@@ -112,13 +125,15 @@ TEST_F(OperatorTest, OfficialMailShowsInARunningGame) {
     std::error_code notYet;
     ASSERT_TRUE(Eventually([&] { return std::filesystem::file_size(answers, notYet) > 0 && !notYet; }));
 
+    Tap("btn_personal");
+    ASSERT_TRUE(Finds(_userID));
     Fill("if_timespan", "7");
-    Fill("if_description", "News for everyone");
+    Fill("if_description", "Sent while you played");
     ASSERT_EQ(Send(), "Success");
 
     std::fputs("wait 5\nrecords\n", game.get());
     game.reset();
-    EXPECT_NE(ReadFile(answers).find("News for everyone"), std::string::npos);
+    EXPECT_NE(ReadFile(answers).find("Sent while you played"), std::string::npos);
 }
 
 TEST_F(OperatorTest, TheWipeWaitsForAConfirmationThatNamesTheDatabase) {

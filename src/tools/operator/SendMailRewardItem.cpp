@@ -14,9 +14,27 @@ namespace {
 
 using enum eAsset;
 
-constexpr eAsset OFFERED[]{Cash, Gem, Leaf, StaffFood1, StaffFood2, StaffFood3, StaffFood4, StaffFood5, StaffFood6, StaffFood7,
-    RewardStaffFood1, RewardStaffFood2, RewardStaffFood3, AutoToutTicket, AdsSkipTicket, CashRewardTicket_A,
-    CashRewardTicket_B, CashRewardTicket_C, LeafRewardTicket_A, LeafRewardTicket_B, LeafRewardTicket_C};
+constexpr eAsset OFFERED[]{Cash,
+                           Gem,
+                           Leaf,
+                           StaffFood1,
+                           StaffFood2,
+                           StaffFood3,
+                           StaffFood4,
+                           StaffFood5,
+                           StaffFood6,
+                           StaffFood7,
+                           RewardStaffFood1,
+                           RewardStaffFood2,
+                           RewardStaffFood3,
+                           AutoToutTicket,
+                           AdsSkipTicket,
+                           CashRewardTicket_A,
+                           CashRewardTicket_B,
+                           CashRewardTicket_C,
+                           LeafRewardTicket_A,
+                           LeafRewardTicket_B,
+                           LeafRewardTicket_C};
 constexpr int MAX_CNT = 9999;
 
 void ShowMatched(Text& status, bool matched) {
