@@ -19,10 +19,7 @@ class AdsBuffCard final : public Component {
     void Bind(Binder& bind) override {
         if (!bind.Attribute("buff", _buff) || !bind.Attribute("placement", _placement))
             bind.Fail("needs a buff and a placement");
-        std::string freeButton;
-        bind.Attribute("free-button", freeButton);
-        bind.Field(freeButton, btn_tutorial);
-        BIND(btn_showAds, txt_remainingTime, _lock);
+        BIND(btn_showAds, _freeOffer, txt_remainingTime, _lock);
         BIND_HANDLER(OnClickShowAds);
         BIND_HANDLER(Start);
     }
@@ -41,7 +38,7 @@ class AdsBuffCard final : public Component {
         const bool bOffered = !bLocked && !buffs.IsBuffOn(_buff);
         _lock->SetActive(bLocked);
         btn_showAds->SetActive(bOffered && town.IsTutorialClear());
-        btn_tutorial->SetActive(bOffered && !town.IsTutorialClear());
+        _freeOffer->SetActive(bOffered && !town.IsTutorialClear());
         txt_remainingTime->SetActive(!bLocked && !bOffered);
 
         const TimeSpan left = buffs.Remaining(_buff);
@@ -63,7 +60,7 @@ class AdsBuffCard final : public Component {
     eAdsBuff _buff{};
     eAdsList _placement{};
     BtnShowAds* btn_showAds{};
-    Node* btn_tutorial{};
+    Node* _freeOffer{};
     Text* txt_remainingTime{};
     Node* _lock{};
 };
