@@ -91,7 +91,10 @@ TEST_F(QuestScreensTest, AchievementsOpenAtTheOneThatIsReady) {
 TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
     Start("after-tutorial");
     Press("btn_showGuideQuest");
-    EXPECT_TRUE(IsVisible("btn_move"));
+    Press("btn_move");
+    Press("BuildingListPopup/btn_close");
+    EXPECT_FALSE(IsVisible("GuideQuestObj/_content"));
+    Press("btn_showGuideQuest");
     SiteData& site = Data().InGame->Sites[0];
     site.StartBuild();
     site.FinishConstruction();
@@ -102,9 +105,6 @@ TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
     Wait(4);
     EXPECT_EQ(Wallet().Cash, expected);
 
-    Press("btn_quest");
-    Press("QuestPopup/btn_close");
-    EXPECT_FALSE(IsVisible("GuideQuestObj/_content"));
     Start("full");
     EXPECT_FALSE(IsVisible("btn_showGuideQuest"));
 }

@@ -99,7 +99,8 @@ TEST_F(RewardsTest, MailArrivesInTheOpenBoxAndPaysOnce) {
     EXPECT_TRUE(IsVisible("_mailEmptyObj"));
     Cloud::Instance().SignInAsOperator({}, {}, {});
     Wait(0.1);
-    Cloud::Instance().Set("Official/PostBox/O_1", MailItem::Make(TimeMgr::Now().AddHours(30), eAsset::Gem, 7, "Hello").ToJson());
+    Cloud::Instance().Set("Official/PostBox/O_1",
+                          MailItem::Make(TimeMgr::Now().AddHours(30), eAsset::Gem, 7, "Hello").ToJson());
     Until("PostBoxMail", 5);
     EXPECT_EQ(TextOf("PostBoxMail/txt_name"), "Gems  x7");
     Press("rt_getBtn");
