@@ -8,6 +8,7 @@
 #include "platform/cloud/Cloud.h"
 #include "platform/device/Device.h"
 #include "support/PlayTest.h"
+#include "town/customers/CustomerController.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ TEST_F(RewardsTest, ABoostLastsFifteenMinutesOfPlay) {
     EXPECT_NEAR(left, 900, 2);
 
     Restart(60);
+    EXPECT_FLOAT_EQ(CustomerController::Instance().MoveSpeed, 2.5f);
     EXPECT_TRUE(IsVisible("btn_adsBuff/img_buffs"));
     // The clock's ticks alone, without a quarter of an hour of frames.
     for (int second = 0; second < left - 4; ++second) TimeMgr::Instance().DecreaseTimePerSec.Raise();
@@ -54,6 +56,19 @@ TEST_F(RewardsTest, ABoostLastsFifteenMinutesOfPlay) {
     Wait(5);
     EXPECT_FALSE(IsVisible("btn_adsBuff/img_buffs"));
     EXPECT_TRUE(IsVisible("btn_adsBuff/_imgNotice"));
+    EXPECT_FLOAT_EQ(CustomerController::Instance().MoveSpeed, 2);
+}
+
+TEST_F(RewardsTest, TheBoostDotOutlastsAPopupAtStartUp) {
+    Restart(24 * HOUR);
+    Back();
+    Wait(0.5);
+    Press("OfflineRewardPopup/btn_getReward");
+    EXPECT_TRUE(IsVisible("btn_adsBuff/_imgNotice"));
+    Press("btn_adsBuff");
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("btn_adsBuff/_imgNotice"));
 }
 
 TEST_F(RewardsTest, AnAbsencePaysByTheMinuteUpToItsCap) {

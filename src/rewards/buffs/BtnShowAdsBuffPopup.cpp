@@ -27,7 +27,6 @@ class BtnShowAdsBuffPopup final : public HudWidget {
         Buffs().OnBuffEnd.Add(this, &BtnShowAdsBuffPopup::CheckImg);
         _bCalledLoadComplete = true;
         CheckImg();
-        _bNoticeOff = !Buffs().IsAnyBuffOn();
     }
 
     void OnEnable() override {
