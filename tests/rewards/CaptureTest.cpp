@@ -72,6 +72,11 @@ TEST_F(CaptureTest, ACustomerAsksInTimeAndPaysFortyFees) {
     Wait(3);
     EXPECT_EQ(Data().Wealth->Cash, paid);
     EXPECT_EQ(Data().Additional->ScreenCaptureWithCustomerCnt, 1u);
+
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("btn_share"));
+    EXPECT_FALSE(IsVisible("QuitPopup"));
 }
 
 }  // namespace

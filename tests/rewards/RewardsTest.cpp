@@ -61,8 +61,9 @@ TEST_F(RewardsTest, ABoostLastsFifteenMinutesOfPlay) {
 
 TEST_F(RewardsTest, TheBoostDotOutlastsAPopupAtStartUp) {
     Restart(24 * HOUR);
-    Back();
-    Wait(0.5);
+    Press("btn_attendance");
+    Wait(2);
+    Press("AttendancePopup/btn_close");
     Press("OfflineRewardPopup/btn_getReward");
     EXPECT_TRUE(IsVisible("btn_adsBuff/_imgNotice"));
     Press("btn_adsBuff");

@@ -15,4 +15,5 @@ public:
 
     virtual bool IsCaptureOn() const = 0;
     virtual void ShowCaptureBtn(bool withReward) = 0;
+    virtual void OnClickClose() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "presentation/links/CaptureLink.h"
 #include "presentation/links/ConversationLink.h"
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/MiniGamePopup.h"
@@ -77,6 +78,8 @@ void PopupMgr::OnBackKey() {
         RemovePopup();
     } else if (MiniGameLink::IsPlaying()) {
         BackOutOfMiniGame();
+    } else if (CaptureLink::IsOpen()) {
+        CaptureLink::Instance().OnClickClose();
     } else {
         UIPopups::ShowQuitPopup();
     }

@@ -130,6 +130,7 @@ void ScreenCapture::OnClickShare() {
 }
 
 void ScreenCapture::OnClickClose() {
+    CancelDelayedCalls();
     for (Node* part : {_captureObj, _shareObj, _cover}) part->SetActive(false);
     UIMgr::Instance().ShowUI();
     seq_balloon.Kill();

@@ -16,6 +16,7 @@ public:
     void Init() override;
     bool IsCaptureOn() const override;
     void ShowCaptureBtn(bool withReward) override;
+    void OnClickClose() override;
 
 private:
     void Bind(Binder& bind) override;
@@ -27,7 +28,6 @@ private:
     void GrantReward();
     void ShowShareBtn();
     void OnClickShare();
-    void OnClickClose();
 
     /// Takes every touch for as long as the view is open.
     Node* _cover{};
