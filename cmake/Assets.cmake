@@ -17,7 +17,7 @@ set(baked_files)
 
 function(bake_atlas folder)
     cmake_path(GET folder FILENAME atlas)
-    file(GLOB sheets CONFIGURE_DEPENDS ${folder}/*.svg ${folder}/../shared.svg)
+    file(GLOB sheets CONFIGURE_DEPENDS ${folder}/*.svg ${PROJECT_SOURCE_DIR}/assets/art/shared.svg)
     # A sheet may borrow shapes from another atlas through data-uses.
     foreach(sheet IN LISTS sheets)
         file(STRINGS ${sheet} uses REGEX "data-uses=")
