@@ -1,8 +1,10 @@
+#include "foundation/text/StrUtil.h"
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/prep/UIPrepIngredientsGame.h"
 #include "minigames/tour/TourItems.h"
 #include "model/customers/CustomersData.h"
 #include "model/facilities/PrepIngredientsGameData.h"
+#include "model/quests/GameEvents.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
@@ -48,6 +50,13 @@ protected:
         return IsVisible("_getRewardBtn");
     }
 
+    /// Of what a card game can pay.
+    static std::map<eAsset, BigValue> Holdings() {
+        const WealthData& wallet = *Data().Wealth;
+        return {{eAsset::Cash, wallet.Cash}, {eAsset::Leaf, wallet.Leaf}, {eAsset::Gem, wallet.Gem},
+                {eAsset::PureHonor, wallet.PureHonor}};
+    }
+
     void CleanFood() {
         Wait(1);
         while (IsVisible("_touchPoints")) Tap("_touchPoints");
@@ -79,6 +88,40 @@ TEST_F(MiniGames, CardGamesPayOnlyAWinAndOnlyOnClosing) {
         }
         EXPECT_EQ(outcomes.size(), 2u);
     }
+}
+
+TEST_F(MiniGames, ACardGuestPaysWhatItShowedOrTwiceThatForAnAd) {
+    Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+    for (const auto& [guest, times] : {std::pair{eGuest::GuestCardGameA, 1}, {eGuest::GuestCardGameB, 2}}) {
+        for (Meet(guest); !PlayCards(); Meet(guest)) {
+            Tap("_closeBtn");
+            Wait(40);
+        }
+        const std::string shown = TextOf("txt_resultDescription");
+        const auto before = Holdings();
+        Tap(times == 1 ? "_getRewardBtn" : "_getRewardShowAdsBtn");
+        Wait(1.5);
+        EXPECT_TRUE(std::ranges::any_of(Holdings(), [&](const auto& held) {
+            const BigValue paid = (held.second - before.at(held.first)) / times;
+            return paid > 0 && shown.find(ConvertUnit::ToCash(paid) + "<") != std::string::npos;
+        })) << shown;
+        ExpectTheTownBack();
+        Wait(40);
+        EXPECT_FALSE(CustomerController::Instance().GetGuest(guest).IsActive());
+    }
+}
+
+TEST_F(MiniGames, APopupWaitsForTheGameAndThenTheTownCanBeDraggedAgain) {
+    Meet(eGuest::GuestSnakesLadders);
+    UIPopups::ShowQuitPopup();
+    EXPECT_FALSE(IsVisible("QuitPopup"));
+    Tap("_btnClose");
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("QuitPopup"));
+    Back();
+    CameraMgr::Instance().ResetMainCameraPos();
+    Drag({1300, 700}, {1000, 700}, 0.3);
+    EXPECT_GT(CameraMgr::Instance().GetMainCameraPos().x, 1);
 }
 
 TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
@@ -154,6 +197,25 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     EXPECT_EQ(TextOf("txt_progress"), progress);
     Back();
     ExpectTheTownBack();
+}
+
+TEST_F(MiniGames, AnAdRefillsAPrepChanceAndChancesComeBackAcrossARestart) {
+    int counted = 0;
+    GameEvents::Instance().OnPrepIngredientsClear.Add(&Data(), [&counted] { ++counted; });
+    while (PrepRecord().GameChance > 0) PrepRecord().UsedGameChance();
+    MiniGameMgr::Instance().ShowPrepIngredientsGame();
+    Wait(0.5);
+    Tap("btn_chargeEnergyShowAds");
+    Wait(0.5);
+    Tap("AdsYesNoPopup/btn_yes");
+    Until("_touchPoints", 7);
+    CleanFood();
+    Wait(2.2);
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(PrepRecord().GameChance, 0);
+
+    Restart(5 * 3600);
+    EXPECT_EQ(PrepRecord().GameChance, 2);
 }
 
 TEST_F(MiniGames, ATourRunsOnAcrossARestartAndPaysOnce) {

@@ -41,6 +41,15 @@ TEST_F(HudTest, WhatIsInFlightIsPaidOnceOnQuittingOrLeaving) {
     EXPECT_EQ(Wallet().Gem, before + 20);
 }
 
+TEST_F(HudTest, AFlightThatHasLandedSurvivesACrash) {
+    const unsigned before = Wallet().Gem;
+    FlyGems(10);
+    Wait(1);
+    Launch({});
+    Settle();
+    EXPECT_EQ(Wallet().Gem, before + 10);
+}
+
 TEST_F(HudTest, OnlyAnAdWatchedToItsEndPays) {
     int paid = 0;
     AdsMgr::Instance().ShowAd([&paid] { ++paid; }, eAdsList::WatchAdsGem);
@@ -50,8 +59,10 @@ TEST_F(HudTest, OnlyAnAdWatchedToItsEndPays) {
     EXPECT_EQ(paid, 0);
 
     AdsMgr::Instance().ShowAd([&paid] { ++paid; }, eAdsList::WatchAdsGem);
+    Back();
     Wait(6);
     EXPECT_EQ(paid, 1);
+    EXPECT_FALSE(IsVisible("QuitPopup"));
 }
 
 TEST_F(HudTest, ATicketSkipsOneAd) {
@@ -87,12 +98,15 @@ TEST_F(HudTest, BadgesFollowTheWallet) {
     Wallet().SubtractCash(BigValue(Wallet().Cash));
     EXPECT_FALSE(notices.IsOn(eBadge::BuildingList));
     Wallet().AddCash(1e30);
-    EXPECT_TRUE(notices.IsOn(eBadge::BuildingList));
+    EXPECT_TRUE(IsVisible("_btnBuildingList/ImgNotice"));
 
     Wallet().AddItem(eAsset::LeafRewardTicket_B, 1);
-    EXPECT_TRUE(notices.IsOn(eBadge::Shop));
+    EXPECT_TRUE(IsVisible("btn_shop/ImgNotice"));
     Wallet().ConsumeItem(eAsset::LeafRewardTicket_B, 1);
-    EXPECT_FALSE(notices.IsOn(eBadge::Shop));
+    EXPECT_FALSE(IsVisible("btn_shop/ImgNotice"));
+
+    Wallet().AddItem(eAsset::AutoToutTicket, 1);
+    EXPECT_TRUE(IsVisible("_btnAutoTout/ImgNotice"));
 }
 
 TEST_F(HudTest, APopupSendsATipAway) {

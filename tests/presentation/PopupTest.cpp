@@ -22,6 +22,7 @@ TEST_F(PopupTest, StacksQueuesAndClosesByBlindAndBackKey) {
     Wait(0.4);
     EXPECT_FALSE(IsVisible("btn_menu"));
     EXPECT_FALSE(IsVisible("QuitPopup"));
+    EXPECT_THROW(Tap("btn_option"), std::runtime_error);
 
     TapBeside();
     EXPECT_FALSE(IsVisible("ConfirmPopup"));
@@ -43,7 +44,9 @@ TEST_F(PopupTest, ClosingAllSparesThoseThatWereWaiting) {
     PopupMgr::Instance().PopupClean();
     Wait(0.4);
     EXPECT_FALSE(IsVisible("FunctionPopup"));
-    EXPECT_TRUE(IsVisible("QuitPopup"));
+    Tap("QuitPopup/btn_quit");
+    Wait(2);
+    EXPECT_TRUE(HasQuit());
 }
 
 TEST_F(PopupTest, ClosingByNameLetsNothingIn) {
@@ -67,9 +70,9 @@ TEST_F(PopupTest, OnlyItsOwnButtonClosesTheReviewDialog) {
 TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySeconds) {
     UIPopups::ShowConfirmPopup("News");
     UIPopups::Instance().ShowTimerClose();
-    Wait(39.5);
+    Wait(39.8);
     EXPECT_TRUE(IsVisible("ConfirmPopup"));
-    Wait(1);
+    Wait(0.4);
     EXPECT_FALSE(IsVisible("ConfirmPopup"));
 }
 

@@ -65,6 +65,17 @@ TEST_F(StageTest, ASwipeThatEndsOnAButtonDoesNotSpoilTheNext) {
     EXPECT_GT(Cameras().GetMainCameraPos().x, x + 3);
 }
 
+TEST_F(StageTest, TheTownStaysUnderTheFingerAtAnyZoomAndAcrossAButton) {
+    ShowButton();
+    for (const float zoom : {6.f, 9.f}) {
+        Cameras().ResetMainCameraOrthographicSize(zoom);
+        Cameras().ResetMainCameraPos();
+        const Vec2 held = Cameras().GetScreenToWorld(OnScreen(0.5f, 0.7f));
+        Drag(OnScreen(0.5f, 0.7f), OnScreen(0.5f, 0.35f), 0.3);
+        EXPECT_LT(glm::distance(Cameras().GetWorldToScreen(held), OnScreen(0.5f, 0.35f)), 1) << zoom;
+    }
+}
+
 TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {
     Cameras().SetScreenRatios(1, 1.25f);
     Cameras().SetMainCameraPos({10, 10});

@@ -17,6 +17,13 @@ namespace {
 constexpr Color GRUBBY{0.8f, 0.72f, 0.62f, 1};
 constexpr float JUMP_HEIGHT = 8 * CANVAS_UNITS_PER_WORLD_UNIT;
 
+Color GetJuiceColor(eStaffFood food) {
+    constexpr std::array JUICES{Color::Hex(0xFF9A3D), Color::Hex(0xD9A066), Color::Hex(0xF2F7E8), Color::Hex(0x9BD26F),
+                                Color::Hex(0xFFE08A), Color::Hex(0xFF6F5E), Color::Hex(0xF5B942)};
+    const auto idx = static_cast<size_t>(food);
+    return idx < JUICES.size() ? JUICES[idx] : WHITE;
+}
+
 }  // namespace
 
 void PrepIngredientsGameFood::Bind(Binder& bind) {
@@ -73,7 +80,9 @@ Routine PrepIngredientsGameFood::Finish() {
     Tween::Scale(node, 0.5f, 0.5f);
     co_await Seconds(0.5);
 
-    ParticleMgr::Instance().ShowParticle(eParticle::PrepIngredientsFoodDestroy, *node.Parent(), node.WorldPosition());
+    ParticleMgr::Instance()
+        .ShowParticle(eParticle::PrepIngredientsFoodDestroy, *node.Parent(), node.WorldPosition())
+        .SetTint(GetJuiceColor(_foodType));
     sr_food->Tint = WHITE;
     SoundMgr::Instance().PlayUISFX(eUISFX::FruitFinish);
     Tween::Kill(node);

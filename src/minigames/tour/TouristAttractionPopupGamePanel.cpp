@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "minigames/tour/TouristAttractionPopupGamePanel.h"
 
 #include <numeric>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr float HOP_HEIGHT = 40;
 constexpr float HOP_SECONDS = 0.5f;
+constexpr float COLLECT_HEIGHT = 200;
+constexpr float PACK_HEIGHT = 140;
 
 /// So many of the list at random, in the order that they had.
 template <class T>
@@ -98,7 +101,7 @@ Routine TouristAttractionPopupGamePanel::Move(int steps) {
 
 void TouristAttractionPopupGamePanel::GetItem(TouristItemIcon& item) {
     SoundMgr::Instance().PlaySFX(eSFX::ClickRequestBalloon);
-    Tween::Jump(item.GetNode(), rt_itemPoses[_getItems.size()]->WorldPosition(), 200, 1, 0.7f).Ease(eEase::OutQuad);
+    Tween::Jump(item.GetNode(), rt_itemPoses[_getItems.size()]->WorldPosition(), COLLECT_HEIGHT * Canvas::ScaleFactor(), 1, 0.7f).Ease(eEase::OutQuad);
     item.Collect();
     _getItems.push_back(item.Item);
 }
@@ -111,7 +114,7 @@ Routine TouristAttractionPopupGamePanel::FinishEffect() {
     for (const auto& missed : _itemsOnTiles) missed.second->SetActive(false);
     for (TouristItemIcon* item : _touristItems) {
         Tween::Kill(item->GetNode());
-        Tween::Jump(item->GetNode(), box.WorldPosition(), 140, 1, 0.6f);
+        Tween::Jump(item->GetNode(), box.WorldPosition(), PACK_HEIGHT * Canvas::ScaleFactor(), 1, 0.6f);
         Tween::Scale(item->GetNode(), 0, 0.6f).Ease(eEase::InBack);
     }
     Tween::Scale(box, {1, 0.8f}, 0.55f).Ease(eEase::InBack).OnComplete([this] {

@@ -20,8 +20,8 @@ constexpr Rect NEAREST_DRAG_AREA{{-18, -13}, {18, 17}};
 constexpr Rect FURTHEST_DRAG_AREA{{0, -2}, {0, 5}};
 
 /// For each canvas unit that a finger moves, so that a window of any size feels the same.
-constexpr float DRAG_SPEED = 0.01f;
 constexpr float ZOOM_SPEED = 0.01f;
+/// In world units a frame. The town catches up with a faster swipe over the next frames.
 constexpr float LONGEST_DRAG_STEP = 1;
 
 /// A focusing move ends this near to its target, or this far past the drag area's edge.
@@ -38,7 +38,7 @@ void CameraMgr::Bind(Binder& bind) {
 
 void CameraMgr::Init() {
     ResetMainCameraOrthographicSize();
-    _bPinching = _bTouchPause = _bDragPause = false;
+    _bTouchPause = false;
     PopupMgr::Instance().OnAddFirstPopupEvent.AddOnce(this, &CameraMgr::TouchPause);
     PopupMgr::Instance().OnCleanPopupEvent.AddOnce(this, &CameraMgr::TouchUnpause);
 }
@@ -118,47 +118,35 @@ void CameraMgr::SetDragArea() {
                  glm::mix(FURTHEST_DRAG_AREA.Max, NEAREST_DRAG_AREA.Max, nearness)};
 }
 
-bool CameraMgr::SetClampMainCamera() {
-    const Vec2 before = Position();
-    Position() = glm::clamp(before, _dragArea.Min, _dragArea.Max);
-    return glm::all(glm::notEqual(before, Position()));
+void CameraMgr::SetClampMainCamera() {
+    Position() = glm::clamp(Position(), _dragArea.Min, _dragArea.Max);
 }
 
 void CameraMgr::Update() {
-    if (_bTouchPause || _bOnTutorial) return;
     const std::vector<Touch>& touches = Input::Instance().Touches();
-    if (touches.size() == 1) {
-        Drag(touches[0]);
-    } else if (touches.size() == 2) {
-        Pinch(touches[0], touches[1]);
-    } else if (std::exchange(_bPinching, false)) {
-        OffZoom.Raise();
-        DragEnd.Raise();
-    }
+    const bool listens = !_bTouchPause && !_bOnTutorial;
+    if (listens && touches.size() == 1) return Drag(touches[0]);
+    _fingerId.reset();
+    if (listens && touches.size() == 2) Pinch(touches[0], touches[1]);
 }
 
+// A drag that began on the town goes on under any widget that it crosses.
 void CameraMgr::Drag(const Touch& touch) {
-    if (touch.IsOverWidget) {
-        _bDragPause = true;
-    } else if (touch.Phase == eTouchPhase::Began) {
-        _bDragPause = false;
+    if (touch.BeganOverWidget) return;
+    if (touch.Phase == eTouchPhase::Began) {
         _fingerId = touch.Id;
-        _prevPos = touch.Position;
-        ParticleMgr::Instance().ShowParticle(eParticle::ClickPad, GetScreenToWorld(touch.Position));
-    } else if (touch.Phase == eTouchPhase::Moved && touch.Id == _fingerId && !_bDragPause) {
-        const Vec2 step = (_prevPos - touch.Position) / Canvas::ScaleFactor() * DRAG_SPEED;
-        Position() = MoveTowards(Position(), Position() + step, LONGEST_DRAG_STEP);
-        if (!SetClampMainCamera()) _prevPos = touch.Position;
-    } else if (touch.Phase == eTouchPhase::Ended) {
-        _bDragPause = false;
-        _fingerId.reset();
-        DragEnd.Raise();
+        _heldPoint = GetScreenToWorld(touch.Position);
+        ParticleMgr::Instance().ShowParticle(eParticle::ClickPad, _heldPoint);
+    } else if (touch.Id == _fingerId) {
+        const Vec2 wanted = Position() + _heldPoint - GetScreenToWorld(touch.Position);
+        const Vec2 allowed = glm::clamp(wanted, _dragArea.Min, _dragArea.Max);
+        // At the edge the finger slips, so that turning back moves the town at once.
+        _heldPoint += allowed - wanted;
+        if (touch.Position != touch.Start) Position() = MoveTowards(Position(), allowed, LONGEST_DRAG_STEP);
     }
 }
 
 void CameraMgr::Pinch(const Touch& first, const Touch& second) {
-    _fingerId.reset();
-    _bPinching = true;
     if (first.IsOverWidget || second.IsOverWidget) return;
     const float before = glm::distance(first.Position - first.Delta, second.Position - second.Delta);
     const float change = (before - glm::distance(first.Position, second.Position)) / Canvas::ScaleFactor();

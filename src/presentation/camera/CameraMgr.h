@@ -12,9 +12,6 @@ class CameraMgr final : public Singleton<CameraMgr> {
 public:
     static constexpr float DEFAULT_CAMERA_SIZE = 9;
 
-    /// A pinch ended; a drag or a pinch ended. The piles listen.
-    Event<> OffZoom;
-    Event<> DragEnd;
     /// The widgets over customers listen.
     Event<> OnUpdateMainCameraOrthographicSize;
     /// True when a focusing move begins, false when any ends. The town's tap router listens.
@@ -41,8 +38,7 @@ public:
     void ResetMainCameraPos();
     void ShowIntroCamera();
     void SetDragArea();
-    /// True when the camera lay outside the drag area on both axes.
-    bool SetClampMainCamera();
+    void SetClampMainCamera();
 
     /// A move that replaces another runs that one's callback first. A zoomSize of 0 keeps the zoom.
     void MainCameraFocusing(Vec2 pos, Action callBack, float duration, float zoomSize = 0);
@@ -72,11 +68,10 @@ private:
     float _cameraRatio = 1;
     Rect _dragArea;
     std::optional<int> _fingerId;
-    Vec2 _prevPos{0};
+    /// The point of the town that stays under the finger.
+    Vec2 _heldPoint{0};
     Vec2 _shakeOrigin{0};
-    bool _bPinching = false;
     bool _bTouchPause = false;
-    bool _bDragPause = false;
     bool _bOnTutorial = false;
     TaskHandle cor_mainCameraShake;
     TaskHandle cor_mainCameraFocusing;

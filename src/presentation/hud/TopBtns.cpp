@@ -38,7 +38,7 @@ class TopBtns final : public HudWidget {
         button.Rotation = 0;
         if (!button.IsActiveSelf()) return;
         _seq = Tween::Sequence(*this)
-                   .AppendInterval(1.5f)
+                   .Delay(1.5f)
                    .Append(Tween::Rotate(button, -15, 0.25f))
                    .Append(Tween::Rotate(button, 15, 0.5f))
                    .Append(Tween::Rotate(button, 0, 0.25f))

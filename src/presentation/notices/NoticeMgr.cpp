@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
-#include "model/save/DataMgr.h"
-#include "model/staff/StaffData.h"
-#include "model/town/InGameData.h"
 #include "presentation/notices/NoticeWatchers.h"
 
 REGISTER_COMPONENT(NoticeMgr);
@@ -26,11 +23,6 @@ std::optional<eBadge> Parent(eBadge badge) {
 
 void NoticeMgr::Init() {
     _watchers = std::make_unique<NoticeWatchers>();
-}
-
-bool NoticeMgr::HasStaffReward(int siteIdx) {
-    return std::ranges::any_of(DataMgr::Instance().InGame->Sites.at(siteIdx).Staffs,
-                               &StaffData::IsAnyStoryGettableReward);
 }
 
 void NoticeMgr::AddDot(eBadge badge, Node& dot) {

@@ -13,8 +13,6 @@ class NoticeMgr final : public Singleton<NoticeMgr> {
 public:
     /// Raised whenever a badge is decided, changed or not.
     Event<eBadge> OnUpdateNotice;
-    /// Raised when a site's staff gain or lose a story reward.
-    Event<> OnUpdateStaffState;
     /// The quest popup raises this after each claim, and the quest badges are decided afresh.
     Event<> OnQuestClaimed;
 
@@ -24,8 +22,6 @@ public:
     void Set(eBadge badge, bool on);
     /// Shows and hides this node with the badge from now on.
     void AddDot(eBadge badge, Node& dot);
-    /// Whether a staff member of this site has a story reward to take.
-    static bool HasStaffReward(int siteIdx);
 
 private:
     struct Badge {

@@ -60,7 +60,6 @@ NoticeWatchers::NoticeWatchers() {
     CheckTickets();
 
     Town().Customers->OnBaseCustomersGettableReward.Add(this, [](int count) { Set(eBadge::Customer, count > 0); });
-    Town().Staffs->OnStoryRewardChanged.Add(this, [] { NoticeMgr::Instance().OnUpdateStaffState.Raise(); });
     WatchPrices();
 }
 

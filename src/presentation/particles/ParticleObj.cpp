@@ -19,6 +19,10 @@ void ParticleObj::Play(std::string_view effect, Node& parent, Vec2 pos, float si
     _system->Play();
 }
 
+void ParticleObj::SetTint(const Color& tint) {
+    _system->Tint = tint;
+}
+
 void ParticleObj::Update() {
     if (_system->IsAlive()) return;
     if (_home) GetNode().SetParent(*_home);
