@@ -57,6 +57,12 @@ protected:
                 {eAsset::PureHonor, wallet.PureHonor}};
     }
 
+    void TakeOfflineReward() {
+        Wait(2);
+        Tap("OfflineRewardPopup/btn_getReward");
+        Wait(0.5);
+    }
+
     void CleanFood() {
         Wait(1);
         while (IsVisible("_touchPoints")) Tap("_touchPoints");
@@ -196,6 +202,7 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     EXPECT_EQ(PrepRecord().GameChance, 2);
     EXPECT_EQ(TextOf("txt_progress"), progress);
     Back();
+    while (IsVisible("OfflineRewardPopup")) TakeOfflineReward();
     ExpectTheTownBack();
 }
 
@@ -238,7 +245,7 @@ TEST_F(MiniGames, ATourRunsOnAcrossARestartAndPaysOnce) {
     }
 
     Restart(3 * 3600);
-    Wait(1);
+    TakeOfflineReward();
     open();
     Wait(2);
     rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
