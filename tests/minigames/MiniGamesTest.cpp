@@ -53,7 +53,9 @@ protected:
     /// Of what a card game can pay.
     static std::map<eAsset, BigValue> Holdings() {
         const WealthData& wallet = *Data().Wealth;
-        return {{eAsset::Cash, wallet.Cash}, {eAsset::Leaf, wallet.Leaf}, {eAsset::Gem, wallet.Gem},
+        return {{eAsset::Cash, wallet.Cash},
+                {eAsset::Leaf, wallet.Leaf},
+                {eAsset::Gem, wallet.Gem},
                 {eAsset::PureHonor, wallet.PureHonor}};
     }
 

@@ -1,5 +1,5 @@
-#include "engine/ui/Canvas.h"
 #include "minigames/tour/TouristAttractionPopupGamePanel.h"
+#include "engine/ui/Canvas.h"
 
 #include <numeric>
 
@@ -101,7 +101,9 @@ Routine TouristAttractionPopupGamePanel::Move(int steps) {
 
 void TouristAttractionPopupGamePanel::GetItem(TouristItemIcon& item) {
     SoundMgr::Instance().PlaySFX(eSFX::ClickRequestBalloon);
-    Tween::Jump(item.GetNode(), rt_itemPoses[_getItems.size()]->WorldPosition(), COLLECT_HEIGHT * Canvas::ScaleFactor(), 1, 0.7f).Ease(eEase::OutQuad);
+    Tween::Jump(item.GetNode(), rt_itemPoses[_getItems.size()]->WorldPosition(), COLLECT_HEIGHT * Canvas::ScaleFactor(),
+                1, 0.7f)
+        .Ease(eEase::OutQuad);
     item.Collect();
     _getItems.push_back(item.Item);
 }
