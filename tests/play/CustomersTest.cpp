@@ -1,4 +1,7 @@
+#include <set>
 
+#include "engine/physics/Physics.h"
+#include "foundation/time/TimeMgr.h"
 #include "engine/core/FrameClock.h"
 #include "model/staff/ToutData.h"
 #include "play/TownPeople.h"
@@ -78,6 +81,45 @@ TEST_F(CustomersTest, ARequestIsPinnedByATapAndABusyCustomerGivesItsSlotBack) {
     EXPECT_EQ(asker.State(), eCustomerState::Walk);
 }
 
+TEST_F(CustomersTest, TheBoardInvitesRequestsOnItsTimerUntilItIsFull) {
+    Start("full");
+    Town().Facility->SpecialQuestBoard.LastRequestTime = TimeMgr::Now();
+    Restart(50);
+    Visitors().StopRoutines();
+    const auto invited = [] { return Visitors().CanRequest(); };
+    EXPECT_FALSE(RunUntil(invited, 60));
+    ASSERT_TRUE(RunUntil(invited, 10)) << "the wait goes on across a restart";
+
+    Visitors().OnRequesting();
+    Visitors().OffRequesting();
+    SpecialQuestBoardData& board = Town().Facility->SpecialQuestBoard;
+    for (int i = 0; i < SpecialQuestBoardData::ITEM_CNT; ++i) board.AcceptRequest(eCustomer::Rabbit);
+    EXPECT_FALSE(RunUntil(invited, 181));
+    board.Items[0].ProgressCount = board.Items[0].NeedCount;
+    board.CompleteQuest(0);
+    EXPECT_TRUE(RunUntil(invited, 31));
+}
+
+TEST_F(CustomersTest, GiftBalloonsPayWhenTapped) {
+    StartQuiet("after-tutorial");
+    BaseCustomer& giver = *Visitors().SpawnCustomer(true);
+    const auto tapBalloon = [&](eCustomerBalloon balloon) {
+        giver.ShowBalloon(balloon, 30);
+        LookAt(giver);
+        Tap("UICustomerBalloonItem/trs_image");
+        EXPECT_FALSE(giver.HasScreenBalloon());
+    };
+    const auto exp = giver.Data->IntimacyTotalExp;
+    tapBalloon(eCustomerBalloon::Exp);
+    EXPECT_EQ(giver.Data->IntimacyTotalExp, exp + 1);
+
+    const int energy = Town().Tout->RemainingEnergy;
+    tapBalloon(eCustomerBalloon::ToutEnergy);
+    Wait(4);
+    EXPECT_GT(Town().Tout->RemainingEnergy, energy);
+    EXPECT_LE(Town().Tout->RemainingEnergy, energy + 3);
+}
+
 TEST_F(CustomersTest, WithoutEnergyTheButtonOffersMoreForGems) {
     StartQuiet("after-tutorial");
     Town().Tout->RemainingEnergy = 1;
@@ -108,6 +150,16 @@ TEST_F(CustomersTest, ADeskRunCalls59AndSurvivesARestart) {
     AutoTout::Instance().OnTooMuchCustomer();  // A second start must not double the pace.
     Wait(10);
     EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15);
+}
+
+TEST_F(CustomersTest, CustomersPassThroughEveryLitterArea) {
+    Start("full");
+    std::set<size_t> crossed;
+    for (Collider* area : Physics::OnLayers({"TrashArea"})) {
+        area->OnTriggerEnter.Add(this, [&crossed, area](Collider&) { crossed.insert(area->GetNode().SiblingIndex()); });
+    }
+    RunUntil([&] { return crossed.size() == Town().TrashCnts.size(); }, 120);
+    EXPECT_EQ(crossed, (std::set<size_t>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(CustomersTest, NobodyIsStuckInTheFullestTownAtAnyFrameRate) {

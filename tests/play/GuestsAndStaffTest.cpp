@@ -36,6 +36,32 @@ TEST_F(GuestsAndStaffTest, TheDisrupterRaidsUntilTappedEightTimes) {
     EXPECT_EQ(skunk.Data->MiniGameClearCount, wins + 1);
 }
 
+TEST_F(GuestsAndStaffTest, ADisrupterHitAtTheFootOfALadderStillGoesHome) {
+    StartQuiet("full");
+    Guest& skunk = Invite(eGuest::GuestDisrupter);
+    const auto nearsLadder = [&] { return skunk.IsIndoors() && skunk.GetNode().Position.x > 2.3f; };
+    ASSERT_TRUE(RunUntil(nearsLadder, 300));
+    skunk.OnSense(skunk.Position());
+    EXPECT_TRUE(RunUntil([&] { return !skunk.IsActive(); }, 500));
+}
+
+TEST_F(GuestsAndStaffTest, AStrangerIsIntroducedBeforeItsOfferAndCountsAsMetAfterIt) {
+    StartQuiet("after-tutorial");
+    const Guest& pig = Invite(eGuest::GuestAdsPig);
+    pig.Data->IntimacyTotalExp = CustomerData::LOCKED;
+    pig.Data->IntimacyLevel = 0;
+    ASSERT_TRUE(RunUntil([&] { return pig.State() == eCustomerState::Idle; }, 30));
+    TapOn(pig);
+    ASSERT_TRUE(ConversationLink::IsRunning());
+    ConversationLink::Instance().OnClickEnd();
+    Wait(1);
+    EXPECT_TRUE(IsVisible("_btnShowAds"));
+    Back();
+    Wait(1);
+    EXPECT_EQ(pig.LocatedPlaceType(), ePlaceList::TownExit);
+    EXPECT_TRUE(pig.Data->IsOpen());
+}
+
 TEST_F(GuestsAndStaffTest, TheTimerKeepsSendingTheOnlyGuestBesideTheGuide) {
     StartQuiet("full");
     Town().Customers->OpendGuestCustomers = {eGuest::GuestGuide, eGuest::GuestToutCat};

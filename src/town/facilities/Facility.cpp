@@ -1,5 +1,6 @@
 #include "town/facilities/Facility.h"
 
+#include "engine/ui/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
@@ -46,7 +47,8 @@ void Facility::OnSense() {
 
 void Facility::ShowCreateEffect() {
     for (const auto& part : _content->Children()) {
-        if (part->Look() || part->IsGroup) trs_srs.push_back({part.get(), std::exchange(part->Scale, Vec2{0})});
+        const bool isSeen = part->Look() || part->IsGroup || part->Get<Canvas>();
+        if (isSeen) trs_srs.push_back({part.get(), std::exchange(part->Scale, Vec2{0})});
     }
     Invoke(_tutorialAction);
     SoundMgr::Instance().PlaySFX(eSFX::CreateObj);

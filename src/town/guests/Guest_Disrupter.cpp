@@ -104,7 +104,8 @@ void Guest_Disrupter::OnLeaveSite(bool isTouched) {
 void Guest_Disrupter::OnSense(Vec2 touchPos) {
     if (_hp == 0) return;
     _anim->SetTrigger("Hit");
-    _agent->IsStopped = true;
+    // Indoors a climb may cut the clip short, and then nothing would set him walking again.
+    _agent->IsStopped = !IsIndoors();
     SoundMgr::Instance().PlaySFX(eSFX::DisrupterHit);
     ParticleMgr::Instance().ShowParticle(eParticle::FlyingCash_Disrupter_Hit, touchPos);
     if (--_hp > 0) return;
