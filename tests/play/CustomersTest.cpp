@@ -1,8 +1,8 @@
 #include <set>
 
+#include "engine/core/FrameClock.h"
 #include "engine/physics/Physics.h"
 #include "foundation/time/TimeMgr.h"
-#include "engine/core/FrameClock.h"
 #include "model/staff/ToutData.h"
 #include "play/TownPeople.h"
 #include "presentation/messages/UIMessages.h"

@@ -1,9 +1,9 @@
 #include "town/facilities/Facility.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
