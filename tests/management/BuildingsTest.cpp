@@ -1,6 +1,10 @@
 #include "foundation/time/TimeMgr.h"
 #include "management/buildings/BuildingListPopup.h"
 #include "management/buildings/BuildingListSiteContent.h"
+#include "management/floors/FloorStoreManagePopup.h"
+#include "management/stores/ChangeStoreListItem.h"
+#include "management/stores/FloorStoreChangeStoreContent.h"
+#include "management/stores/StoreUnlockPanel.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/sites/SiteData.h"
 #include "model/stores/StoreTypesData.h"
@@ -235,6 +239,58 @@ TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     EXPECT_EQ(TextOf("txt_bonusProgress"), "31 / 60");
     Back();
     EXPECT_NEAR((FirstFloor().CalculatedFee / fee).ToDouble(), 1.4, 0.01);
+}
+
+TEST_F(BuildingsTest, AnUpgradeThatWasPaidForOutlivesACrash) {
+    StartWithShop({eFacility::Stall1});
+    Wallet().AddLeaf(Town().StoreTypes->GetStoreType(eStoreType::Donut).GetUpgradeCost(0));
+    Press("_btnStoreUpgrade");
+    Tap("StoreUpgradePopupItem/btn_upgrade");
+    Launch({});
+    Settle();
+    EXPECT_EQ(Wallet().Leaf, 0);
+    EXPECT_EQ(Town().StoreTypes->GetStoreType(eStoreType::Donut).UpgradeLevel, 2u);
+}
+
+TEST_F(BuildingsTest, EachFacilitysButtonOpensItsScreen) {
+    StartWithShop({eFacility::AutoTout, eFacility::BonusCashBar, eFacility::Stall1, eFacility::SpecialQuestBoard,
+                   eFacility::TouristAttraction, eFacility::PrepIngredients});
+    const std::pair<eFacility, const char*> screens[] = {{eFacility::AutoTout, "AutoToutPopup"},
+                                                         {eFacility::BonusCashBar, "FacilityManagePopup"},
+                                                         {eFacility::Stall1, "StallManagePopup"},
+                                                         {eFacility::SpecialQuestBoard, "SpecialQuestPopup"},
+                                                         {eFacility::TouristAttraction, "TouristAttractionPopup"},
+                                                         {eFacility::PrepIngredients, "PrepIngredientsGame"}};
+    for (const auto& [facility, screen] : screens) {
+        SCOPED_TRACE(screen);
+        PressFacility(facility);
+        Press("btn_show");
+        Until(screen, 2);
+        CloseGreetings();
+    }
+}
+
+TEST_F(BuildingsTest, TheStoreListAndTheSpeedUpFitTheirTexts) {
+    for (const char* language : {"en", "ko"}) {
+        SCOPED_TRACE(language);
+        Open("after-tutorial", language);
+        UIPopups::ShowFloorStoreManagePopup(Town().Sites[0], 0);
+        Wait(0.6);
+        Press("tabBtn_changeStore");
+        FloorStoreChangeStoreContent& list = *UIPopups::Get<FloorStoreManagePopup>()._changeStoreContent;
+        for (ChangeStoreListItem* item : list._items) {
+            list.MoveToSiteItem(ToInt(item->Data->Info.StoreType));
+            list._openCondition->ShowOpenCondition(*item);
+            UIPopups::ShowNewStoreTypePopup(item->Data->Info.StoreType);
+            Wait(0.1);
+            EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+            PopupMgr::Instance().RemovePopup();
+        }
+        CloseGreetings();
+        StartConstruction(99 * 3600);
+        Press("_constructionObj");
+        EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(BuildingsTest, TheTipJarPaysAtOnceBelowHalfAndWithABonusAbove) {

@@ -79,6 +79,15 @@ TEST_F(PeopleScreensTest, FeedingTakesOneHelpingAtATimeAndNoneAtTheTop) {
     EXPECT_EQ(pancakes, 2u);
 }
 
+TEST_F(PeopleScreensTest, AnEmptyLarderLeadsToTheKitchenOnOffer) {
+    Start("after-tutorial");
+    Poppy().OnEmploy();
+    Data().Wealth->StaffFoodStocks = {};
+    OpenStaffPage("tabBtn_food");
+    Press("btn_facilityList");
+    EXPECT_TRUE(IsVisible("BuildingListPopup/img_glow"));
+}
+
 TEST_F(PeopleScreensTest, WearingACostumeMovesOnlyItsOwnKindsMark) {
     Start("mid");
     for (const eCostumeType type : EnumValues<eCostumeType>()) {
@@ -117,9 +126,11 @@ TEST_F(PeopleScreensTest, AStoryPaysItsGemsOnce) {
     Press("btn_customers");
     EXPECT_TRUE(IsVisible("_baseCustomerTabNotice"));
     Press("visitor");
+    EXPECT_EQ(TextOf("txt_buffDescription"), "No special bonus, just good company.");
     for (int i = 0; i < 2; ++i) {
         Press("btn_story");
         Wait(2);
+        EXPECT_TRUE(ConversationLink::IsRunning());
         SitThroughConversation();
     }
     EXPECT_EQ(Data().Wealth->Gem, gems + 10);
@@ -197,6 +208,12 @@ TEST_P(PeopleTextsTest, EveryPageFitsItsTexts) {
     for (const StaffData& staff : Data().InGame->Staffs->Staffs) {
         check([&] { UIPopups::ShowSiteStaffManagePopup(staff.MatchedSite.SiteIdx, staff.StaffIntIdx, true); });
     }
+    for (StaffData& staff : Data().InGame->Staffs->Staffs) check([&] { UIPopups::ShowNewStaffPopup(staff); });
+    for (const eCostumeType type : EnumValues<eCostumeType>()) {
+        for (CostumeData& costume : Data().InGame->Costumes->GetCostumes(type))
+            check([&] { UIPopups::ShowCostumeInfoPopup(costume, Data().InGame->Staffs->Staffs.front(), {}); });
+    }
+    check([] { UIPopups::ShowGuestAdsPigPopup({}); });
     for (const auto open :
          {UIPopups::ShowStaffListPopup, UIPopups::ShowCustomerListPopup, UIPopups::ShowTownAbilityPopup,
           UIPopups::ShowTownRankPopup, UIPopups::ShowTownRankUpPopup}) {

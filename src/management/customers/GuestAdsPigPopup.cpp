@@ -54,7 +54,7 @@ void GuestAdsPigPopup::OnClickShowAds() {
 
 void GuestAdsPigPopup::Pay() {
     GoUpWealthEffect::Instance().ShowEffectToCash(COIN_CNT, _btnShowAds->GetNode().WorldPosition(), _reward);
-    if (IsActive()) RemovePopup();
+    CloseSelf();
 }
 
 void GuestAdsPigPopup::OnHidden() {

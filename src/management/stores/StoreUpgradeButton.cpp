@@ -71,6 +71,8 @@ void StoreUpgradeButton::LevelUp() {
     const int levels = bulk ? BULK_LEVELS : 1;
     data.Wealth->SubtractLeaf(bulk ? _data->GetSumUpgradeCost(levels) : _data->GetUpgradeCost(0), [&] {
         data.InGame->StoreTypes->StoreTypeLevelUp(_data->Info.StoreType, levels);
+        // The wallet stores itself next, and must not be stored without what it paid for.
+        data.InGame->LocalSave();
         UIMessages::ShowStoreTypeLevelUpMessage(*_data, levels, UIMessages::USUAL_SECONDS);
     });
     GetNode().GetAbove<StoreUpgradePopup>()->OnUpgraded();

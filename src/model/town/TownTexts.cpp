@@ -164,7 +164,7 @@ std::string GetBuffDescription(eBuff type, double value) {
 std::string GetCustomerBuffDescription(eCustomer type, double probability, double value) {
     if (type <= eCustomer::None || type >= eCustomer::Max) return {};
     const CustomerBonus bonus = CustomerBonus::Of(type);
-    if (bonus.Term.empty()) return "x";
+    if (bonus.Term.empty()) return ToI2("CustomerBonusNone");
     const std::string text = ToI2(bonus.Term, GetColorStr(CHANCE_COLOR, fmt::to_string(probability)));
     return Replace(Replace(text, "$", GetStoreGroupName(bonus.Group)), "##",
                    GetColorStr(VALUE_COLOR, fmt::to_string(value)));
