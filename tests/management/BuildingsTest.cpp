@@ -176,6 +176,7 @@ TEST_F(BuildingsTest, ThreeAdsTakeNinetyMinutesOffAConstructionThatOutlivesARest
     }
     EXPECT_FALSE(IsVisible("_btnShowAds"));
     Reopen(600);
+    Press("OfflineRewardPopup/btn_getReward");
     EXPECT_NEAR(Town().Sites[0].RemainingConstructionTime(), 80 * 60, 60);
 
     Wallet().Gem = 100;
