@@ -31,6 +31,16 @@ TEST_F(TimeMgrTest, ResetsOnceADayAlsoWhenStampedAtNineSharp) {
     EXPECT_EQ(_resets, 2);
 }
 
+TEST_F(TimeMgrTest, AClockThatWasPutBackStillResetsOnce) {
+    Start(DateTime(2026, 6, 2, 8, 58));
+    CountResets();
+    _device->Skip(-5);
+    Wait(130);
+    EXPECT_EQ(_resets, 1);
+    Away(3600);
+    EXPECT_EQ(_resets, 1);
+}
+
 TEST_F(TimeMgrTest, AFailedRequestSkipsThatResumeAndIgnoresTheDeviceClock) {
     CountResets();
     _device->Working.Time = false;

@@ -235,6 +235,22 @@ TEST_F(CloudSyncTest, LinkingToAnAccountWithATownWaitsForTheChoice) {
     EXPECT_EQ(CloudTown(), OLD_TOWN);
 }
 
+TEST_F(CloudSyncTest, AnotherPlayersLongerGameDoesNotReplaceATownUnasked) {
+    PlayOldTownOnPhone();
+    _settings.Player = "bob";
+    Start("tablet");
+    Play(NEW_TOWN, 60);
+
+    _settings.Player = "ann";
+    Start("tablet");
+    EXPECT_TRUE(_bAsked);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+    ASSERT_TRUE(Sync().UseCloudData());
+    Start("tablet");
+    EXPECT_FALSE(_bAsked);
+    EXPECT_EQ(Town(), OLD_TOWN);
+}
+
 TEST_F(CloudSyncTest, DeletionIsAllOrTheTownStays) {
     PlayOldTownOnPhone();
     const std::string id = AccountMgr::UserID();

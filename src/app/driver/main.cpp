@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv) try {
     Harness::Options options;
+    options.Settings.Player = SettingValues::ForDesktop().Player;
     CLI::App flags("Plays Brindlemoor with no window, one command a line");
     options.Settings.AddSharedFlags(flags);
     flags.add_option("--seed", options.Seed);

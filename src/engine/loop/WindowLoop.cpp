@@ -38,6 +38,8 @@ void WindowLoop::Run() {
         RunFrame(elapsed);
         if (!_bInBackground && FrameClock::Instance().Frame() % application.RenderInterval == 0) display.Present();
     }
+    // News that came while it was minimised, such as of another device, must be heard before the last save.
+    if (_bInBackground) RunFrame(LONGEST_FRAME);
 }
 
 Ticks WindowLoop::AwaitFrame() {

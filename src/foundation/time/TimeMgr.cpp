@@ -7,7 +7,6 @@
 namespace {
 
 constexpr double SECONDS_BETWEEN_REQUESTS = 60;
-constexpr double SECONDS_PER_DAY = 86'400;
 
 }  // namespace
 
@@ -59,8 +58,9 @@ Routine TimeMgr::TimeCorrection() {
         _remainingTime_DailyReset -= 1;
         UpdateRemainingResetTimePerSec.Raise(TimeSpan::FromSeconds(std::trunc(_remainingTime_DailyReset)).ToString());
         if (_remainingTime_DailyReset <= 0) {
-            _remainingTime_DailyReset = SECONDS_PER_DAY;
-            OnDailyReset.Raise();
+            // A time answer may have put the clock back. A reset stamped before nine would be caught up on again.
+            CalculateDailyResetTime();
+            if (CurrentTime.TimeOfDay() >= DailyResetTime) OnDailyReset.Raise();
         }
     }
 }

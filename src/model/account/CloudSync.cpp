@@ -17,10 +17,23 @@ constexpr double MINUTES_AHEAD_TO_ASK = 1;
 /// Stored while the device's town may not be the account's, so that the player is asked whatever the play times say,
 /// even after a restart.
 constexpr const char* IN_DOUBT_KEY = "TownInDoubt";
+/// The account with which the device's town was last settled.
+constexpr const char* ACCOUNT_KEY = "TownAccount";
 
 void DoubtDeviceData() {
     PreferenceStore::Instance().SetInt(IN_DOUBT_KEY, 1);
     PreferenceStore::Instance().Flush();
+}
+
+void TrustDeviceData() {
+    PreferenceStore::Instance().DeleteKey(IN_DOUBT_KEY);
+    PreferenceStore::Instance().SetString(ACCOUNT_KEY, AccountMgr::UserID());
+}
+
+bool IsDeviceDataInDoubt() {
+    const PreferenceStore& store = PreferenceStore::Instance();
+    const std::string& userID = AccountMgr::UserID();
+    return store.HasKey(IN_DOUBT_KEY) || store.GetString(ACCOUNT_KEY, userID) != userID;
 }
 
 }  // namespace
@@ -94,8 +107,7 @@ Routine CloudSync::RetryReading() {
 bool CloudSync::IsChoiceNeeded() const {
     if (!CloudData) return false;
     const TimeSpan ahead = CloudData->TotalPlayTime - DataMgr::Instance().Auth->TotalPlayTime;
-    return ahead.TotalMinutes() > MINUTES_AHEAD_TO_ASK || CloudData->IsForcibleLoadFBData ||
-           PreferenceStore::Instance().HasKey(IN_DOUBT_KEY);
+    return ahead.TotalMinutes() > MINUTES_AHEAD_TO_ASK || CloudData->IsForcibleLoadFBData || IsDeviceDataInDoubt();
 }
 
 void CloudSync::OnAccountSwitched(Action proceed) {
@@ -112,7 +124,7 @@ void CloudSync::OnAccountSwitched(Action proceed) {
 
 void CloudSync::KeepDeviceData() {
     _state = eState::Settled;
-    PreferenceStore::Instance().DeleteKey(IN_DOUBT_KEY);
+    TrustDeviceData();
     DataMgr& data = DataMgr::Instance();
     data.SetSavePause(eSavePause::DeviceOrCloud, false);
     data.BothSave();
@@ -127,7 +139,7 @@ bool CloudSync::UseCloudData() {
 bool CloudSync::WriteFirebaseData() {
     PreferenceStore& store = PreferenceStore::Instance();
     for (const auto& [key, text] : CloudData.value().Records) store.SetString(key, text);
-    store.DeleteKey(IN_DOUBT_KEY);
+    TrustDeviceData();
     UpdateDeviceID();
     return store.Flush();
 }

@@ -36,6 +36,10 @@ std::string SupportMailBody() {
         DataMgr::Instance().Auth->UserID, screen.x, screen.y);
 }
 
+void OpenPage(const std::string& address) {
+    address.empty() ? UIMessages::ShowDefaultMessage(ToI2("NoSuchPage")) : Device::Instance().OpenAddress(address);
+}
+
 }  // namespace
 
 void SupportContent::Bind(Binder& bind) {
@@ -108,11 +112,11 @@ void SupportContent::OnClickSendMail() {
 }
 
 void SupportContent::OnClickTermsOfUse() {
-    Device::Instance().OpenAddress(Settings::Instance().TermsUrl);
+    OpenPage(Settings::Instance().TermsUrl);
 }
 
 void SupportContent::OnClickPrivacy() {
-    Device::Instance().OpenAddress(Settings::Instance().PrivacyUrl);
+    OpenPage(Settings::Instance().PrivacyUrl);
 }
 
 void SupportContent::OnClickDeleteData() {
