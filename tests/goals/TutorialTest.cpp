@@ -2,11 +2,13 @@
 #include "foundation/analytics/FBAnalytics.h"
 #include "goals/tutorial/Spotlight.h"
 #include "goals/tutorial/TutorialController.h"
+#include "model/facilities/FacilitiesData.h"
 #include "model/mail/PostBoxData.h"
 #include "model/town/InGameData.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/popups/PopupMgr.h"
 #include "support/PlayTest.h"
+#include "town/expansion/UIExpansion.h"
 #include "town/piles/SiteNotPickedUpCash.h"
 #include "town/piles/SiteNotPickedUpCashParent.h"
 #include "town/sites/Site.h"
@@ -47,6 +49,10 @@ protected:
         }
     }
 
+    void PlayThrough(const std::string& step) {
+        while (!_steps.contains("Tutorial_Clear" + step)) PlayAStep();
+    }
+
     bool TapAny(std::initializer_list<const char*> names) {
         const auto found =
             std::ranges::find_if(names, [](auto name) { return IsVisible(name) && See(name).CanBeTapped(); });
@@ -78,6 +84,8 @@ protected:
 
     void ExpectAFreeTown() {
         EXPECT_FALSE(IsVisible("TutorialController"));
+        EXPECT_FALSE(PopupMgr::Instance().IsOnTutorial);
+        EXPECT_TRUE(UIExpansion::Instance().GetNode().IsActiveSelf());
         // Whatever the last step set off, such as a new face or the hiring scene, plays out.
         for (int tries = 0; tries < 30; ++tries) {
             if (!TapAny({"Conversation/btn_skip", "btn_confirm", "btn_attendance"}) &&
@@ -118,6 +126,29 @@ TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {
     ExpectTheStartGifts();
     EXPECT_TRUE(IsVisible("UIMain"));
     ExpectAFreeTown();
+}
+
+TEST_F(Tutorial, StopsSavingUpForADeskThatIsBuilt) {
+    StartNewGame();
+    PlayThrough("3_7");
+    Wait(1);
+    ASSERT_FALSE(_steps.contains("Tutorial_Clear4_1"));
+    Data().InGame->Facility->AutoTout.LevelUp(1);
+    Wait(1);
+    EXPECT_TRUE(_steps.contains("Tutorial_Clear4_1"));
+}
+
+TEST_F(Tutorial, ASkipGivesThePilesBack) {
+    StartNewGame();
+    PlayThrough("5_4");
+    Wait(1);
+    Tap("_btnSkip");
+    const auto& pile = Data().InGame->Sites.front().NotPickedUpCashes[0];
+    for (int waits = 0; waits < 600 && pile <= 0; ++waits) Wait(0.1);
+    ASSERT_TRUE(pile > 0);
+    Tap(CameraMgr::Instance().GetWorldToScreen(
+        SiteParent::Instance().GetSite(0)._notPickedUpCashParent->GetPilePos(0)));
+    EXPECT_TRUE(pile <= 0);
 }
 
 class TutorialSkip : public Tutorial, public testing::WithParamInterface<int> {};

@@ -15,6 +15,10 @@ namespace {
 
 /// A hand this near the bottom of the screen, in canvas units, comes from above instead.
 constexpr float ROOM_FOR_THE_HAND = 190;
+/// From the target's middle to the fingertip, as a share of its size, so that its label can still be read.
+constexpr Vec2 FINGERTIP{0.3f, -0.25f};
+/// A popup has darkened the town already, and is there to be read.
+constexpr float ALPHA_OVER_A_POPUP = 0.45f;
 
 /// Of a widget, or of the first thing below a world object that can be tapped.
 Rect OwnArea(Node& node) {
@@ -97,7 +101,10 @@ void Spotlight::Surround(const Rect& area) {
     rt_blinds[2]->SetSize({screen.x - max.x, max.y});
     rt_blinds[3]->SetSize({screen.x - min.x, screen.y - max.y});
 
-    rt_hand->Position = (min + max) / 2.f;
-    const Vec2 roomLeft{screen.x - rt_hand->Position.x, rt_hand->Position.y};
+    for (Node* strip : rt_blinds) strip->Alpha = _scope->GetAbove<Popup>() ? ALPHA_OVER_A_POPUP : 1;
+
+    const Vec2 middle = (min + max) / 2.f;
+    const Vec2 roomLeft{screen.x - middle.x, middle.y};
     rt_hand->Scale = {roomLeft.x < ROOM_FOR_THE_HAND ? -1 : 1, roomLeft.y < ROOM_FOR_THE_HAND ? -1 : 1};
+    rt_hand->Position = middle + (max - min) * FINGERTIP * rt_hand->Scale;
 }

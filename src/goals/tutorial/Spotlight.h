@@ -18,6 +18,7 @@ public:
     /// Gives the screen back.
     void HideBlind();
 
+    bool IsCovering() const { return _bCovering; }
     Node* Target() const;
     /// In screen pixels.
     std::optional<Rect> TargetArea() const;

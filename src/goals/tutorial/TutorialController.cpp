@@ -106,5 +106,7 @@ void TutorialController::HideMessage() {
 void TutorialController::LateUpdate() {
     const std::optional<Rect> target = _spotlight->TargetArea();
     const bool isInTheWay = target && target->Max.y > Display::Instance().Size.y * MESSAGE_ZONE;
-    _message->Layout.Anchor[1] = isInTheWay ? eAlign::End : eAlign::Start;
+    // While the town is the player's, its own messages come up at the top.
+    const bool isPlayingFreely = !_spotlight->IsCovering() && !Town().IsTutorialClear();
+    _message->Layout.Anchor[1] = isInTheWay || isPlayingFreely ? eAlign::End : eAlign::Start;
 }

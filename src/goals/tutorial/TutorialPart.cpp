@@ -127,7 +127,7 @@ Routine TutorialPart::TapFirstSite() {
     Hush();
 }
 
-Routine TutorialPart::SaveUp(const char* term, const BigValue* amount) {
+Routine TutorialPart::SaveUp(const char* term, const BigValue* amount, bool (*isPaid)()) {
     const BigValue goal = *amount;
     const std::string goalText = StrUtil::GetIconText(eIconTxt::Cash) + ConvertUnit::ToCash(goal);
     TutorialController::Instance().ShowMessage(StrUtil::ToI2(term) + '\n' +
@@ -139,7 +139,8 @@ Routine TutorialPart::SaveUp(const char* term, const BigValue* amount) {
 
     // An open popup could spend the money again before the next step has used it.
     const WealthData& wallet = *DataMgr::Instance().Wealth;
-    while (!wallet.IsEnoughCash(goal) || !UIPopups::Instance().IsShowablePopup()) co_await NextFrame();
+    const auto isReached = [&] { return wallet.IsEnoughCash(goal) || (isPaid && isPaid()); };
+    while (!isReached() || !UIPopups::Instance().IsShowablePopup()) co_await NextFrame();
 
     ShowPileHands(false);
     BtnTout::Instance().ForceHideHand();

@@ -42,8 +42,8 @@ protected:
     Routine LookAt(float x, float y);
     /// Points at the first site, whose buttons are hidden, until it is tapped.
     Routine TapFirstSite();
-    /// Leaves the town to the player until the wallet holds the amount and nothing is open.
-    Routine SaveUp(const char* term, const BigValue* amount);
+    /// Leaves the town to the player until the wallet holds the amount, or has paid it, and nothing is open.
+    Routine SaveUp(const char* term, const BigValue* amount, bool (*isPaid)() = nullptr);
     /// Reports a step as done, and waits before the next.
     Routine Clear(int step, double delay = 0.5);
 

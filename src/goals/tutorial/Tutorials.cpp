@@ -123,13 +123,14 @@ class Tutorial3 final : public TutorialPart {
 
 /// Save up for the tout desk, build it and try it.
 class Tutorial4 final : public TutorialPart {
+    static bool IsDeskBuilt() { return Town().Facility->AutoTout.IsBuilt(); }
+
     Routine TutorialStart() override {
-        const FacilityData& desk = Town().Facility->AutoTout;
-        if (desk.IsBuilt()) co_return;
-        co_await SaveUp("Tutorial4_1", &desk.PurchaseCost);
+        if (IsDeskBuilt()) co_return;
+        co_await SaveUp("Tutorial4_1", &Town().Facility->AutoTout.PurchaseCost, IsDeskBuilt);
         co_await Clear(1, 0);
         // The player may have found the way alone.
-        if (!desk.IsBuilt()) co_await BuyTheDesk();
+        if (!IsDeskBuilt()) co_await BuyTheDesk();
 
         Say("Tutorial4_3");
         FacilitySelectorParent::Instance().SetSelectedNull();
