@@ -67,6 +67,11 @@ TEST_F(QuestScreensTest, TheBonusPaysOnceAndAnOpenPopupFollowsTheReset) {
     EXPECT_TRUE(IsVisible("_opend"));
     EXPECT_FALSE(IsVisible("btn_getReward"));
 
+    Restart();
+    Press("btn_quest");
+    EXPECT_EQ(Wallet().Gem, 25U);
+    EXPECT_FALSE(IsVisible("btn_getReward"));
+
     Away(DAY);
     EXPECT_EQ(TextOf("_bonus/txt_progress"), "0 / 5");
     EXPECT_THROW(Tap("btn_getReward"), std::runtime_error);
@@ -104,6 +109,11 @@ TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
     EXPECT_THROW(Tap("GuideQuestObj/btn_reward"), std::runtime_error);
     Wait(4);
     EXPECT_EQ(Wallet().Cash, expected);
+
+    Restart();
+    EXPECT_EQ(Wallet().Cash, expected);
+    EXPECT_EQ(Data().Additional->GuideQuest.CurrentQuest->QuestType, eGuideQuestList::KillFlyingCash);
+    EXPECT_FALSE(Data().Additional->GuideQuest.IsCompleteCondition());
 
     Start("full");
     EXPECT_FALSE(IsVisible("btn_showGuideQuest"));
