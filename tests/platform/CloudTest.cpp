@@ -186,12 +186,27 @@ TEST_P(HostedCloudTest, CallsAndListenersOutliveTokensAndConnections) {
     EXPECT_EQ(_heard.size(), 4u);
 }
 
+TEST_P(HostedCloudTest, AListenerKeepsTryingAndReportsNoSpoiltAnswer) {
+    ASSERT_TRUE(Call(*_player, &Cloud::Set, _home, "1").IsOk());
+    for (const char* fault : {"drop", "rubbish", "busy"}) _server->Cause(fault);
+    Listen(_home);
+    ASSERT_TRUE(Hears("1"));
+    EXPECT_EQ(_heard.size(), 1u);
+}
+
 TEST_P(HostedCloudTest, PlainHttpIsForLoopbackOnly) {
     for (const char* address :
          {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", ""}) {
         _settings.TokenUrl = address;
         EXPECT_THROW(Connect(), std::runtime_error) << address;
     }
+}
+
+TEST_P(HostedCloudTest, ACertificateThatNobodyVouchesForIsRefused) {
+    _server.emplace("https").PointAt(_settings);
+    const CloudResult result = Call(*Connect(), &Cloud::SignInAnonymously);
+    EXPECT_EQ(result.Status, Unreachable);
+    EXPECT_NE(result.Error.find("certificate"), std::string::npos) << result.Error;
 }
 
 TEST(EventStreamTest, ReadsEventsHoweverTheyAreCutAndStopsAtRubbish) {

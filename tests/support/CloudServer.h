@@ -15,13 +15,14 @@ public:
     static constexpr const char* OPERATOR_EMAIL = "operator@example.org";
     static constexpr const char* OPERATOR_PASSWORD = "operator-secret";
 
-    CloudServer() {
+    explicit CloudServer(const std::string& scheme = "http")
+        : _process({"python3", SharePath("source/tests/support/cloud_server.py"), _folder.Path() / "port", scheme}) {
         std::string port;
         for (int tries = 0; !(std::ifstream(_folder.Path() / "port") >> port); ++tries) {
             if (tries == 3000) throw std::runtime_error("the test server did not start");
             std::this_thread::sleep_for(std::chrono::milliseconds{10});
         }
-        _address = "http://127.0.0.1:" + port;
+        _address = scheme + "://127.0.0.1:" + port;
         std::ofstream(_folder.Path() / "id-token") << "a-player";
     }
 
@@ -36,6 +37,6 @@ public:
 
 private:
     TemporaryFolder _folder;
-    ChildProcess _process{{"python3", SharePath("source/tests/support/cloud_server.py"), _folder.Path() / "port"}};
+    ChildProcess _process;
     std::string _address;
 };

@@ -1,9 +1,12 @@
 """A stand-in for a hosted realtime database and its sign-in service, on loopback, that misbehaves when told to.
 
-Usage: cloud_server.py PORT_FILE. A GET of /control/NAME sets off one of the faults in `control`.
+Usage: cloud_server.py PORT_FILE http|https. A GET of /control/NAME sets off one of the faults in `control`.
+Its https certificate is self-signed, so no client should trust it.
 """
 import json
 import secrets
+import ssl
+import subprocess
 import sys
 import threading
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -178,7 +181,18 @@ class Handler(BaseHTTPRequestHandler):
         return None
 
 
+def self_signed(folder):
+    key, certificate = folder / "key.pem", folder / "certificate.pem"
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                    "-keyout", key, "-out", certificate], check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(certificate, key)
+    return context
+
+
 server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 server.handle_error = lambda *_: None
+if sys.argv[2] == "https":
+    server.socket = self_signed(Path(sys.argv[1]).parent).wrap_socket(server.socket, server_side=True)
 Path(sys.argv[1]).write_text(f"{server.server_port}\n")
 server.serve_forever()

@@ -5,6 +5,7 @@
 #include "model/account/AccountMgr.h"
 #include "model/mail/PostBoxData.h"
 #include "platform/device/VirtualDevice.h"
+#include "support/CloudServer.h"
 #include "support/Eventually.h"
 #include "support/PlayTest.h"
 #include "tools/operator/OperatorDesk.h"
@@ -25,12 +26,12 @@ protected:
         game.Close();
     }
 
-    void OpenDesk() {
+    void OpenDesk(const std::string& email = {}, const std::string& password = {}) {
         _desk.emplace();
         AddEngineServices(*_desk, {1440, 810}, Audio::eOutput::Silent);
         _desk->Add<Settings>(_settings);
         _desk->Add<VirtualDevice>(_settings.DataDir, DateTime(2026, 6, 1, 10).ToLocalTime());
-        OperatorDesk::Open(*_desk, {}, {});
+        OperatorDesk::Open(*_desk, email, password);
         Wait(0.2);
     }
 
@@ -134,6 +135,19 @@ TEST_F(OperatorTest, MailShowsInARunningGame) {
     std::fputs("wait 5\nrecords\n", game.get());
     game.reset();
     EXPECT_NE(ReadFile(answers).find("Sent while you played"), std::string::npos);
+}
+
+TEST_F(OperatorTest, AHostedCloudTakesMailFromItsOperatorAlone) {
+    const CloudServer server;
+    server.PointAt(_settings);
+    for (const auto& [password, result] : {std::pair{"a guess", "Fail"}, {CloudServer::OPERATOR_PASSWORD, "Success"}}) {
+        OpenDesk(CloudServer::OPERATOR_EMAIL, password);
+        Fill("if_timespan", "7");
+        Tap("btn_send");
+        const Text& verdict = *See("txt_result").At->Get<Text>();
+        ASSERT_TRUE(Eventually([&] { return !verdict.GetText().empty(); }));
+        EXPECT_EQ(verdict.GetText(), result);
+    }
 }
 
 TEST_F(OperatorTest, TheWipeWaitsForAConfirmationThatNamesTheDatabase) {

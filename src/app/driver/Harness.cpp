@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "app/GameMgr.h"
+#include "app/driver/StoreTown.h"
 #include "engine/core/Application.h"
-#include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Text.h"
 #include "foundation/time/TimeMgr.h"
 #include "platform/device/VirtualDevice.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace {
 
@@ -30,13 +28,6 @@ DateTime WhereItLeftOff(const std::filesystem::path& dataDir) {
     std::string text;
     std::getline(std::ifstream(dataDir / CLOCK_FILE), text);
     return DateTime::Parse(text).value_or(DateTime(2026, 6, 1, 10));
-}
-
-void StoreTown(const std::filesystem::path& file) {
-    PreferenceStore& store = PreferenceStore::Instance();
-    const auto document = nlohmann::ordered_json::parse(ReadFile(file));
-    for (const auto& record : document.items()) store.SetString(record.key() + "Data", record.value().dump());
-    store.Flush();
 }
 
 }  // namespace

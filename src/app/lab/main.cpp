@@ -3,10 +3,16 @@
 
 #include "app/Game.h"
 #include "app/GameMgr.h"
+#include "app/driver/StoreTown.h"
+#include "engine/core/Files.h"
 #include "engine/loop/WindowLoop.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Prefab.h"
+#include "model/quests/AdditionalData.h"
+#include "model/save/DataMgr.h"
 #include "platform/settings/Settings.h"
+#include "platform/store/PreferenceStore.h"
+#include "presentation/popups/PopupMgr.h"
 #include "tools/developer/PathFinderOfTown.h"
 #include "tools/developer/Test.h"
 #include "tools/developer/TestDijkstra.h"
@@ -14,8 +20,14 @@
 
 namespace {
 
+/// The daily gift and the offline reward would cover the experiment.
+bool IsTownInView() {
+    return GameMgr::Instance().IsInitFinish && PopupMgr::Instance().IsStackClean() &&
+           DataMgr::Instance().Additional->OfflineReward.IsGetOfflineReward;
+}
+
 Routine ShowInTown(std::string experiment) {
-    while (!GameMgr::Instance().IsInitFinish) co_await NextFrame();
+    while (!IsTownInView()) co_await NextFrame();
     Node& lab = Instantiate("scenes/developer/lab.xml", TycoonMgr::Instance().GetNode());
     lab.SetActive(true);
 
@@ -50,6 +62,8 @@ int main(int argc, char** argv) try {
         return 0;
     }
     Game game(settings);
+    // In a new town the intro would have the camera and the conversation to itself.
+    if (!PreferenceStore::Instance().HasKey("InGameData")) StoreTown(SharePath("source/tests/towns/after-tutorial.json"));
     Behaviour director;
     director.Run(ShowInTown(experiment));
     WindowLoop().Run();
