@@ -63,7 +63,8 @@ int main(int argc, char** argv) try {
     }
     Game game(settings);
     // In a new town the intro would have the camera and the conversation to itself.
-    if (!PreferenceStore::Instance().HasKey("InGameData")) StoreTown(SharePath("source/tests/towns/after-tutorial.json"));
+    if (!PreferenceStore::Instance().HasKey("InGameData"))
+        StoreTown(SharePath("source/tests/towns/after-tutorial.json"));
     Behaviour director;
     director.Run(ShowInTown(experiment));
     WindowLoop().Run();
