@@ -71,6 +71,12 @@ TEST_F(SceneTest, RowsShareTheirRoomAndAnchorsFollowTheScreen) {
     EXPECT_EQ(Named("a").WorldRect(), (Rect{{665, 685}, {715, 705}}));
 }
 
+TEST_F(SceneTest, TheSafeAreaKeepsClearOfANotch) {
+    Display::Instance().CoveredEdges = {.Left = 80};
+    Show(R"(<canvas><node is="SafeArea" anchor="fill"/></canvas>)");
+    EXPECT_EQ(Named("SafeArea").WorldRect(), (Rect{{80, 0}, {1920, 1080}}));
+}
+
 TEST_F(SceneTest, OnlyTheTopmostEnabledButtonActsAndADragCancelsIt) {
     Show(R"xml(<canvas is="Diary"><scroll name="list" size="400 400"><column>
                 <button name="first" size="400 300" on-click="Note(1)"/><button size="400 300" on-click="Note(2)"/>

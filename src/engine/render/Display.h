@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Services.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Box.h"
 
 class Camera;
 class GlWindow;
@@ -21,6 +22,8 @@ public:
 
     /// In pixels.
     Vec2 Size;
+    /// In pixels: what a notch or rounded corners hide. A desktop window has none.
+    Edges CoveredEdges;
     Rect Bounds() const { return {Vec2{0}, Size}; }
 
     /// The first active camera in the scene, or null.
