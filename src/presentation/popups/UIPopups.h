@@ -121,7 +121,6 @@ public:
 
     // Single-use popups.
     static void ShowOfflineRewardPopup();
-    static void ShowDailyQuestBonusResult();
     static void ShowCollisionDataPopup(Action notWriteEvent);
     static void ShowDeleteAuthPopup();
     static void ShowVersionUpdatePopup(std::string curVer, std::string storeVer);
