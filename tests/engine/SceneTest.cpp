@@ -48,7 +48,7 @@ TEST_F(SceneTest, HooksRunAtOnceOnRealChangesButNotOnTeardown) {
 TEST_F(SceneTest, AMistakeNamesItsFileAndLine) {
     for (const char* mistake : {"<nod/>", R"(<node widht="3"/>)", R"(<node at="1 x"/>)", R"(<image image="no/such"/>)",
                                 R"(<node is="None"/>)", R"(<node style="none"/>)", R"(<node is="Slider"/>)",
-                                R"(<button on-click="Nothing"/>)", "<node <"}) {
+                                R"(<panel is="Button" on-click="Nothing"/>)", "<node <"}) {
         try {
             Show(std::string("<node>\n\n") + mistake + "\n</node>");
             ADD_FAILURE() << mistake;
@@ -79,7 +79,7 @@ TEST_F(SceneTest, TheSafeAreaKeepsClearOfANotch) {
 
 TEST_F(SceneTest, OnlyTheTopmostEnabledButtonActsAndADragCancelsIt) {
     Show(R"xml(<canvas is="Diary"><scroll name="list" size="400 400"><column>
-                <button name="first" size="400 300" on-click="Note(1)"/><button size="400 300" on-click="Note(2)"/>
+                <panel is="Button" name="first" size="400 300" on-click="Note(1)"/><panel is="Button" size="400 300" on-click="Note(2)"/>
             </column></scroll><panel name="cover" anchor="fill" alpha="0" active="false"/></canvas>)xml");
     const auto lines = Named("Diary").Get<Diary>()->Lines;
     lines->clear();

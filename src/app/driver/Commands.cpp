@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/Harness.h"
+#include "engine/core/Files.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -104,6 +105,9 @@ std::string Obey(Harness& harness, std::string_view line) {
     Json answer{{"ok", true}};
     try {
         Command(harness, line).Run(answer);
+    } catch (const LoadError&) {
+        // Half a scene cannot be played on.
+        throw;
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
