@@ -1,45 +1,137 @@
+#include <fmt/format.h>
+
+#include "engine/render/Image.h"
 #include "foundation/text/StrUtil.h"
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/prep/UIPrepIngredientsGame.h"
 #include "minigames/tour/TourItems.h"
 #include "model/customers/CustomersData.h"
+#include "model/facilities/FacilitiesData.h"
 #include "model/facilities/PrepIngredientsGameData.h"
-#include "model/quests/GameEvents.h"
+#include "model/quests/AdditionalData.h"
+#include "model/staff/StaffsData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
+#include "presentation/sprites/SpriteMgr.h"
 #include "support/PlayTest.h"
 #include "town/customers/CustomerController.h"
 #include "town/guests/Guest.h"
 
 namespace {
 
+using Amounts = std::map<eAsset, BigValue>;
+/// Amounts as the player reads them, by the asset's name.
+using Receipt = std::map<std::string, std::string>;
+
 class MiniGames : public PlayTest {
 protected:
-    void SetUp() override { Start("full"); }
+    /// Stands for the rabbit's intimacy, which a tour shows as hearts.
+    static constexpr eAsset HEARTS = eAsset::None;
 
-    static int Clears(eGuest guest) { return Data().InGame->Customers->GetGuest(guest).MiniGameClearCount; }
-    static std::string Wallet() { return Data().Wealth->GetJsonData(); }
+    void SetUp() override {
+        Start("mid");
+        InGameData& town = *Data().InGame;
+        // Unhired, because she would carry the shops' takings to the wallet.
+        town.Staffs->GetStaff(eStaffType::Site1StaffB).HeartExp = StaffData::NOT_HIRED;
+        for (GuestData& guest : town.Customers->Guests) guest.IntimacyTotalExp = 0;
+        Rabbit().IntimacyTotalExp = 0;
+        TourRecord().LevelUp(1);
+        Reopen(0);
+    }
+
+    /// Restarts into a town to which only the guests that a test calls for come.
+    void Reopen(double secondsAway) {
+        Restart(secondsAway);
+        Data().InGame->Customers->OpendGuestCustomers.clear();
+        CustomerController::Instance().StopRoutines();
+    }
+
+    static CustomerData& Rabbit() { return Data().InGame->Customers->GetCustomer(eCustomer::Rabbit); }
+    static Guest& GuestOf(eGuest guest) { return CustomerController::Instance().GetGuest(guest); }
+    static std::int64_t Progress(eQuest quest) {
+        return Data().Additional->Achievement.GetAchievement(quest).ProgressCount;
+    }
+
+    static Amounts Holdings() {
+        WealthData& wallet = *Data().Wealth;
+        Amounts held{{eAsset::Cash, wallet.Cash},
+                     {eAsset::Leaf, wallet.Leaf},
+                     {eAsset::Gem, wallet.Gem},
+                     {eAsset::PureHonor, wallet.PureHonor},
+                     {HEARTS, Rabbit().IntimacyTotalExp}};
+        for (const eAsset item : EnumValues<eAsset>()) held.try_emplace(item, wallet.GetItemCnt(item));
+        return held;
+    }
+
+    static Receipt PaidSince(const Amounts& before) {
+        Receipt paid;
+        for (const auto& [asset, held] : Holdings()) {
+            if (held != before.at(asset)) paid[EnumName(asset)] = ConvertUnit::ToCash(held - before.at(asset));
+        }
+        return paid;
+    }
+
+    /// Cash and leaves are shown rounded, and come in whole average fees.
+    static BigValue AmountOf(eAsset asset, const std::string& text) {
+        if (asset != eAsset::Cash && asset != eAsset::Leaf) return text.empty() ? 1 : std::stoi(text);
+        const InGameData& town = *Data().InGame;
+        const BigValue fee = asset == eAsset::Cash ? town.AverageAllSiteFee : town.Facility->AverageStallFee;
+        for (int fees = 1; fees < 10'000; ++fees) {
+            if (ConvertUnit::ToCash(fee * fees) == text) return fee * fees;
+        }
+        throw std::runtime_error(text + " is no number of fees");
+    }
+
+    /// Adds up the visible prizes of this name, from their icons and texts.
+    static Receipt Shown(const std::string& prizes, Amounts sums = {}) {
+        for (int i = 0; const auto icon = FindSight(fmt::format("{}/img_icon[{}]", prizes, i)); ++i) {
+            eAsset asset = HEARTS;
+            for (const eAsset each : EnumValues<eAsset>()) {
+                if (WealthSprite::GetAssetSprite(each) == icon->At->Get<Image>()->GetSprite()) asset = each;
+            }
+            sums[asset] += AmountOf(asset, TextOf(fmt::format("{}/txt_value[{}]", prizes, i)));
+        }
+        EXPECT_FALSE(sums.empty()) << prizes;
+        Receipt shown;
+        for (const auto& [asset, sum] : sums) shown[EnumName(asset)] = ConvertUnit::ToCash(sum);
+        return shown;
+    }
 
     /// Brings the guest to town, and taps it once it stands waiting.
     void Meet(eGuest guest) {
         CustomerController::Instance().SpawnGuest(guest);
-        Wait(25);
-        CameraMgr::Instance().SetMainCameraPos(
-            CustomerController::Instance().GetGuest(guest).GetNode().WorldPosition());
+        for (int s = 0; s < 30 && GuestOf(guest).LocatedPlaceType() != ePlaceList::Town; ++s) Wait(1);
+        CameraMgr::Instance().SetMainCameraPos(GuestOf(guest).GetNode().WorldPosition());
         Tap(EnumName(guest));
         Wait(0.5);
     }
 
+    void ExpectToLeave(eGuest guest) {
+        for (int s = 0; s < 40 && GuestOf(guest).IsActive(); ++s) Wait(1);
+        EXPECT_FALSE(GuestOf(guest).IsActive());
+    }
+
+    /// The HUD, the back key, taps on the town and the camera.
     void ExpectTheTownBack() {
         Wait(2);
         EXPECT_FALSE(MiniGameLink::IsPlaying());
-        EXPECT_TRUE(PopupMgr::Instance().IsPossibleRemovePopup && PopupMgr::Instance().IsPossibleClickBackBtn);
-        Tap("btn_menu");
+        CameraMgr& camera = CameraMgr::Instance();
+        camera.ResetMainCameraPos();
+        Tap("btn_quest");
         Wait(0.5);
+        EXPECT_FALSE(PopupMgr::Instance().IsStackClean());
         Back();
+        Wait(0.3);
+        EXPECT_FALSE(IsVisible("FacilitySelector/btn_show"));
+        Tap("Stall1/_content");
+        Wait(0.3);
+        EXPECT_TRUE(IsVisible("FacilitySelector/btn_show"));
+        const Vec2 from = camera.GetMainCameraPos();
+        Drag({1300, 700}, {1600, 700}, 0.3);
+        EXPECT_LT(camera.GetMainCameraPos().x, from.x - 1);
     }
 
     /// Picks cards until the game is decided, and says whether it was won.
@@ -50,13 +142,57 @@ protected:
         return IsVisible("_getRewardBtn");
     }
 
-    /// Of what a card game can pay.
-    static std::map<eAsset, BigValue> Holdings() {
-        const WealthData& wallet = *Data().Wealth;
-        return {{eAsset::Cash, wallet.Cash},
-                {eAsset::Leaf, wallet.Leaf},
-                {eAsset::Gem, wallet.Gem},
-                {eAsset::PureHonor, wallet.PureHonor}};
+    /// Meets the guest until it has been both beaten and lost to. A win is collected with the button `collect`.
+    void WinAndLoseAtCards(eGuest guest, eQuest quest, std::string_view collect, int times) {
+        std::set<bool> outcomes;
+        for (int game = 0; game < 12 && outcomes.size() < 2; ++game) {
+            Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+            const auto wins = Progress(quest);
+            Amounts before = Holdings();
+            Meet(guest);
+            Back();
+            ASSERT_TRUE(MiniGameLink::IsPlaying());
+
+            const bool won = PlayCards();
+            outcomes.insert(won);
+            const std::string shown = won ? TextOf("txt_resultDescription") : "";
+            EXPECT_EQ(Progress(quest), wins + won);
+            EXPECT_EQ(PaidSince(before), Receipt{});
+            Tap(won ? collect : "_closeBtn");
+            ExpectTheTownBack();
+
+            const Amounts after = Holdings();
+            before[eAsset::AdsSkipTicket] = after.at(eAsset::AdsSkipTicket);
+            EXPECT_EQ(PaidSince(before).size(), won ? 1u : 0u);
+            for (const auto& [asset, held] : after) {
+                const BigValue paid = (held - before.at(asset)) / times;
+                EXPECT_TRUE(paid == 0 || shown.find(ConvertUnit::ToCash(paid) + "<") != std::string::npos) << shown;
+            }
+            ExpectToLeave(guest);
+        }
+        EXPECT_EQ(outcomes.size(), 2u);
+    }
+
+    void ClimbTheLadder() {
+        Meet(eGuest::GuestSnakesLadders);
+        Wait(3);
+        Tap("btn_choices[1]");
+        Until("_result", 10);
+        Wait(0.5);
+    }
+
+    void ChaseMoles() {
+        while (IsVisible("_moles")) {
+            Drag(See("_researcher").Area.Center(), See("_moles").Area.Center(), 0.3);
+            Wait(2);
+        }
+    }
+
+    void OpenFromMenu(std::string_view button) {
+        Tap("btn_menu");
+        Wait(0.5);
+        Tap(button);
+        Wait(0.5);
     }
 
     void TakeOfflineReward() {
@@ -73,53 +209,15 @@ protected:
 
 }  // namespace
 
-TEST_F(MiniGames, CardGamesPayOnlyAWinAndOnlyOnClosing) {
-    for (const eGuest guest : {eGuest::GuestCardGameA, eGuest::GuestCardGameB}) {
-        std::set<bool> outcomes;
-        for (int game = 0; game < 12 && outcomes.size() < 2; ++game) {
-            const int clears = Clears(guest);
-            bool sentAway = false;
-            const auto show = guest == eGuest::GuestCardGameA ? &MiniGameMgr::ShowCardGameHigher
-                                                              : &MiniGameMgr::ShowCardGamePickFirst;
-            (MiniGameMgr::Instance().*show)([&] { sentAway = true; });
-            Back();
-            ASSERT_TRUE(MiniGameLink::IsPlaying());
-
-            const bool won = PlayCards();
-            outcomes.insert(won);
-            EXPECT_EQ(Clears(guest), clears + won);
-            Tap(won ? "_getRewardBtn" : "_closeBtn");
-            Frame();
-            EXPECT_EQ(IsVisible("GoUpWealthObj"), won);
-            EXPECT_TRUE(sentAway);
-            ExpectTheTownBack();
-        }
-        EXPECT_EQ(outcomes.size(), 2u);
-    }
+TEST_F(MiniGames, TheHigherCardPaysWhatItShowedForAWinOnClosing) {
+    WinAndLoseAtCards(eGuest::GuestCardGameA, eQuest::WinCardGameA, "_getRewardBtn", 1);
 }
 
-TEST_F(MiniGames, ACardGuestPaysWhatItShowedOrTwiceThatForAnAd) {
-    Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
-    for (const auto& [guest, times] : {std::pair{eGuest::GuestCardGameA, 1}, {eGuest::GuestCardGameB, 2}}) {
-        for (Meet(guest); !PlayCards(); Meet(guest)) {
-            Tap("_closeBtn");
-            Wait(40);
-        }
-        const std::string shown = TextOf("txt_resultDescription");
-        const auto before = Holdings();
-        Tap(times == 1 ? "_getRewardBtn" : "_getRewardShowAdsBtn");
-        Wait(1.5);
-        EXPECT_TRUE(std::ranges::any_of(Holdings(), [&](const auto& held) {
-            const BigValue paid = (held.second - before.at(held.first)) / times;
-            return paid > 0 && shown.find(ConvertUnit::ToCash(paid) + "<") != std::string::npos;
-        })) << shown;
-        ExpectTheTownBack();
-        Wait(40);
-        EXPECT_FALSE(CustomerController::Instance().GetGuest(guest).IsActive());
-    }
+TEST_F(MiniGames, PickFirstPaysTwiceWhatItShowedForAnAd) {
+    WinAndLoseAtCards(eGuest::GuestCardGameB, eQuest::WinCardGameB, "_getRewardShowAdsBtn", 2);
 }
 
-TEST_F(MiniGames, APopupWaitsForTheGameAndThenTheTownCanBeDraggedAgain) {
+TEST_F(MiniGames, APopupWaitsForAGameThatIsClosedUnplayed) {
     Meet(eGuest::GuestSnakesLadders);
     UIPopups::ShowQuitPopup();
     EXPECT_FALSE(IsVisible("QuitPopup"));
@@ -127,66 +225,83 @@ TEST_F(MiniGames, APopupWaitsForTheGameAndThenTheTownCanBeDraggedAgain) {
     Wait(0.5);
     EXPECT_TRUE(IsVisible("QuitPopup"));
     Back();
-    CameraMgr::Instance().ResetMainCameraPos();
-    Drag({1300, 700}, {1000, 700}, 0.3);
-    EXPECT_GT(CameraMgr::Instance().GetMainCameraPos().x, 1);
+    ExpectTheTownBack();
+    EXPECT_EQ(Progress(eQuest::PlaySnakesLadders), 0);
+}
+
+TEST_F(MiniGames, TheLadderPaysThePrizeItShowedAndNextTimeAllThreeForAnAd) {
+    for (int plays = 0; const bool withAd : {false, true}) {
+        const Amounts before = Holdings();
+        ClimbTheLadder();
+        if (withAd) {
+            Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+            Tap("_btnShowAds");
+            Wait(1);
+        }
+        EXPECT_EQ(IsVisible("_rewardItems[2]"), withAd);
+        const Receipt shown = Shown("_rewardItems");
+        Tap("btn_getReward");
+        ExpectTheTownBack();
+        EXPECT_EQ(PaidSince(before), shown);
+        EXPECT_EQ(Progress(eQuest::PlaySnakesLadders), ++plays);
+        ExpectToLeave(eGuest::GuestSnakesLadders);
+    }
 }
 
 TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
     const auto play = [this](double secondsBeforeClosing) {
-        Start("full");
+        const Amounts before = Holdings();
+        ClimbTheLadder();
         Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
-        Meet(eGuest::GuestSnakesLadders);
-        Wait(3);
-        Tap("btn_choices[1]");
-        Until("_result", 10);
-        Wait(0.5);
         Tap("_btnShowAds");
         Wait(secondsBeforeClosing);
         Tap("btn_getReward");
         ExpectTheTownBack();
-        return Wallet();
+        return PaidSince(before);
     };
-    EXPECT_EQ(play(0), play(0.6));
+    const Receipt hurried = play(0);
+    SetUp();
+    EXPECT_EQ(hurried, play(0.6));
 }
 
-TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaught) {
-    const int clears = Clears(eGuest::GuestWhackAMole);
-    Meet(eGuest::GuestWhackAMole);
-    Tap("btn_accept");
-    Wait(1);
-    Until("_failed", 61);
-    Wait(0.6);
-    Tap("btn_getReward");
-    EXPECT_EQ(Clears(eGuest::GuestWhackAMole), clears);
-    ExpectTheTownBack();
-
-    UIPopups::ShowWhackAMolePopup(0, false);
-    Wait(0.5);
-    Tap("btn_accept");
-    while (IsVisible("_moles")) {
-        const Vec2 from = See("_researcher").Area.Center();
-        Drag(from, See("_moles").Area.Center(), 0.3);
-        Wait(2);
+TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaughtAndPayWhatTheyShowed) {
+    for (const bool chase : {false, true}) {
+        const Amounts before = Holdings();
+        Meet(eGuest::GuestWhackAMole);
+        Tap("btn_accept");
+        if (chase) ChaseMoles();
+        for (int s = 0; s < 61 && !IsVisible("btn_getReward"); ++s) Wait(1);
+        Wait(1.5);
+        const Receipt shown = Shown(chase ? "_successRewards" : "_failReward");
+        Tap("btn_getReward");
+        ExpectTheTownBack();
+        EXPECT_EQ(PaidSince(before), shown);
+        EXPECT_EQ(Progress(eQuest::ClearWhackAMole), chase ? 1 : 0);
+        ExpectToLeave(eGuest::GuestWhackAMole);
     }
-    Wait(2);
-    Tap("_success/btn_getReward");
-    EXPECT_EQ(Clears(eGuest::GuestWhackAMole), clears + 1);
-    ExpectTheTownBack();
+    // A late close finds no game.
     MiniGameMgr::Instance().CloseMiniGame();
 }
 
-TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone) {
-    const auto stock = Data().Wealth->TotalFoodStock();
-    Tap("btn_menu");
+TEST_F(MiniGames, EveryMoleIsInViewAndInReachInTheWidestTown) {
+    Start("full");
+    UIPopups::ShowWhackAMolePopup(0, false);
     Wait(0.5);
-    Tap("btn_prep");
+    Tap("btn_accept");
+    ChaseMoles();
+    Until("_success", 2);
+}
+
+TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone) {
+    while (PrepRecord().GameChance > 2) PrepRecord().UsedGameChance();
+    const auto stock = Data().Wealth->TotalFoodStock();
+    OpenFromMenu("btn_prep");
     while (PrepRecord().GameChance > 0) {
         CleanFood();
         Back();
         Wait(2.2);
     }
-    EXPECT_EQ(Data().Wealth->TotalFoodStock(), stock + PrepIngredientsGameData::MAX_CHANCE);
+    EXPECT_EQ(Data().Wealth->TotalFoodStock(), stock + 2);
 
     Tap("btn_chargeEnergyShowAds");
     Wait(0.5);
@@ -209,8 +324,6 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
 }
 
 TEST_F(MiniGames, AnAdRefillsAPrepChanceAndChancesComeBackAcrossARestart) {
-    int counted = 0;
-    GameEvents::Instance().OnPrepIngredientsClear.Add(&Data(), [&counted] { ++counted; });
     while (PrepRecord().GameChance > 0) PrepRecord().UsedGameChance();
     MiniGameMgr::Instance().ShowPrepIngredientsGame();
     Wait(0.5);
@@ -220,42 +333,46 @@ TEST_F(MiniGames, AnAdRefillsAPrepChanceAndChancesComeBackAcrossARestart) {
     Until("_touchPoints", 7);
     CleanFood();
     Wait(2.2);
-    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(Progress(eQuest::PlayPrepIngredients), 1);
     EXPECT_EQ(PrepRecord().GameChance, 0);
 
     Restart(5 * 3600);
     EXPECT_EQ(PrepRecord().GameChance, 2);
 }
 
-TEST_F(MiniGames, ATourRunsOnAcrossARestartAndPaysOnce) {
-    CustomerData* rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
-    rabbit->IntimacyTotalExp = 0;
-    rabbit->SetIntimacyLevel();
-    const auto open = [this] {
-        Tap("btn_menu");
-        Wait(0.5);
-        Tap("btn_tour");
-        Wait(0.5);
-    };
-    open();
-    Tap("btn_tourist");
-    Tap("btn_playGame");
-    while (!IsVisible("_touring")) {
+TEST_F(MiniGames, ToursRunOnAcrossARestartAndPayWhatTheyShowedOnce) {
+    const auto sendTheRabbit = [this] {
+        Tap("btn_tourist");
+        Tap("btn_playGame");
+        while (!IsVisible("_touring")) {
+            Back();
+            Tap("btn_move");
+            Wait(0.7);
+        }
+        ASSERT_FALSE(TourRecord().TouristInfo1.TouristItem.empty());
         Back();
-        Tap("btn_move");
-        Wait(0.7);
-    }
-
-    Restart(3 * 3600);
-    TakeOfflineReward();
-    open();
-    Wait(2);
-    rabbit = &Data().InGame->Customers->GetCustomer(eCustomer::Rabbit);
-    const auto gained = rabbit->IntimacyTotalExp;
-    EXPECT_GE(gained, 1);
-    Tap("btn_confirm");
-    EXPECT_TRUE(IsVisible("_customerPanel"));
-    Back();
-    open();
-    EXPECT_EQ(rabbit->IntimacyTotalExp, gained);
+        ExpectTheTownBack();
+    };
+    const auto welcomeItHome = [this] {
+        TakeOfflineReward();
+        Wait(2);
+        const Amounts before = Holdings();
+        OpenFromMenu("btn_tour");
+        Wait(2);
+        // The tour itself is worth a heart.
+        const Receipt shown = Shown("_rewardItems", {{HEARTS, 1}});
+        Tap("btn_confirm");
+        Back();
+        ExpectTheTownBack();
+        OpenFromMenu("btn_tour");
+        EXPECT_TRUE(IsVisible("_customerPanel"));
+        EXPECT_EQ(PaidSince(before), shown);
+    };
+    OpenFromMenu("btn_tour");
+    sendTheRabbit();
+    Away(3 * 3600);
+    welcomeItHome();
+    sendTheRabbit();
+    Reopen(3 * 3600);
+    welcomeItHome();
 }
