@@ -120,11 +120,6 @@ protected:
         EXPECT_FALSE(MiniGameLink::IsPlaying());
         CameraMgr& camera = CameraMgr::Instance();
         camera.ResetMainCameraPos();
-        Tap("btn_quest");
-        Wait(0.5);
-        EXPECT_FALSE(PopupMgr::Instance().IsStackClean());
-        Back();
-        Wait(0.3);
         EXPECT_FALSE(IsVisible("FacilitySelector/btn_show"));
         Tap("Stall1/_content");
         Wait(0.3);
@@ -132,6 +127,12 @@ protected:
         const Vec2 from = camera.GetMainCameraPos();
         Drag({1300, 700}, {1600, 700}, 0.3);
         EXPECT_LT(camera.GetMainCameraPos().x, from.x - 1);
+        // Last, because closing a popup frees the camera too.
+        Tap("btn_quest");
+        Wait(0.5);
+        EXPECT_FALSE(PopupMgr::Instance().IsStackClean());
+        Back();
+        Wait(0.3);
     }
 
     /// Picks cards until the game is decided, and says whether it was won.
