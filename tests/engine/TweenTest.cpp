@@ -33,6 +33,9 @@ TEST(EaseTest, EveryEaseIsContinuousAndKnownValuesHold) {
     EXPECT_FLOAT_EQ(Eased(eEase::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(Eased(eEase::InOutCubic, 0.25f), 0.0625f);
     EXPECT_NEAR(Eased(eEase::OutBack, 0.58f), 1.1f, 0.001f);
+    EXPECT_NEAR(Eased(eEase::InOutBack, 0.25f), -0.0997f, 0.0001f);
+    EXPECT_NEAR(Eased(eEase::InOutElastic, 0.3f), 0.0239f, 0.0001f);
+    EXPECT_NEAR(Eased(eEase::OutElastic, 0.1f), 1.25f, 0.0001f);
 }
 
 TEST_F(TweenTest, StartsFromWhereTheDelayLeftItAndCompletesOnce) {

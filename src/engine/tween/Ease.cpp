@@ -20,7 +20,8 @@ float BounceOut(float t) {
     return x < 2.5f ? arc(2.25f, 0.25f) : arc(2.625f, 0.125f);
 }
 
-float EaseIn(eCurve curve, float t, float overshoot) {
+/// `period` is an elastic curve's, in the share of the time that it is given.
+float EaseIn(eCurve curve, float t, float overshoot, float period) {
     switch (curve) {
         case eCurve::Sine: return 1 - std::cos(t * PI / 2);
         case eCurve::Quad: return t * t;
@@ -29,7 +30,7 @@ float EaseIn(eCurve curve, float t, float overshoot) {
         case eCurve::Quint: return t * t * t * t * t;
         case eCurve::Expo: return std::exp2(10 * t - 10);
         case eCurve::Circ: return 1 - std::sqrt(1 - t * t);
-        case eCurve::Elastic: return std::exp2(10 * t - 10) * std::cos((1 - t) * 2 * PI / 0.3f);
+        case eCurve::Elastic: return std::exp2(10 * t - 10) * std::cos((1 - t) * 2 * PI / period);
         case eCurve::Back: return t * t * ((overshoot + 1) * t - overshoot);
         case eCurve::Bounce: return 1 - BounceOut(1 - t);
     }
@@ -44,8 +45,14 @@ float Eased(eEase ease, float t, float overshoot) {
     if (ease == eEase::Linear) return t;
 
     const int index = ToInt(ease) - ToInt(eEase::InSine);
-    const auto in = [&](float x) { return EaseIn(static_cast<eCurve>(index / ToInt(eForm::Count)), x, overshoot); };
-    switch (static_cast<eForm>(index % ToInt(eForm::Count))) {
+    const auto form = static_cast<eForm>(index % ToInt(eForm::Count));
+    // Both halves of an in-out back or elastic are squeezed, so by custom they reach further and swing slower.
+    const bool isInOut = form == eForm::InOut;
+    const auto in = [&](float x) {
+        return EaseIn(static_cast<eCurve>(index / ToInt(eForm::Count)), x, isInOut ? overshoot * 1.525f : overshoot,
+                      isInOut ? 0.45f : 0.3f);
+    };
+    switch (form) {
         case eForm::In: return in(t);
         case eForm::Out: return 1 - in(1 - t);
         default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
