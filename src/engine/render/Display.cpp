@@ -14,6 +14,8 @@ namespace {
 constexpr int JPEG_QUALITY = 92;
 
 bool Write(const Texture& picture, const std::filesystem::path& file) {
+    const std::filesystem::path kind = file.extension();
+    if (kind != ".png" && kind != ".jpg" && kind != ".jpeg") return false;
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, picture.Size.x, picture.Size.y, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     if (!surface) return false;
@@ -22,7 +24,7 @@ bool Write(const Texture& picture, const std::filesystem::path& file) {
         auto* to = static_cast<std::uint8_t*>(surface->pixels) + ptrdiff_t{y} * surface->pitch;
         for (int x = 0; x < picture.Size.x; ++x, from += 4) to = std::copy_n(from, 3, to);
     }
-    if (file.extension() == ".png") return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    if (kind == ".png") return IMG_SavePNG(surface.get(), file.c_str()) == 0;
     return IMG_SaveJPG(surface.get(), file.c_str(), JPEG_QUALITY) == 0;
 }
 
