@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/text/RichText.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -10,17 +11,55 @@
 namespace {
 
 struct Diary final : Component {
-    void Bind(Binder& bind) override { BIND_HANDLER(Note); }
+    void Bind(Binder& bind) override {
+        BIND_HANDLER(Note);
+        BIND_HANDLER(Hide);
+    }
     void OnCreate() override { *Lines += "create "; }
     void OnEnable() override { *Lines += "enable "; }
     void OnStart() override { *Lines += "start "; }
     void OnDisable() override { *Lines += "disable "; }
     void OnDestroy() override { *Lines += "destroy "; }
     void Note(int number) { *Lines += std::to_string(number); }
+    void Hide() {
+        *Lines += "hid ";
+        GetNode().Find("btn")->SetActive(false);
+    }
 
     std::shared_ptr<std::string> Lines = std::make_shared<std::string>();
 };
 REGISTER_COMPONENT(Diary);
+
+/// Listens to the button on its node from the moment that it is bound.
+struct Listener final : Component {
+    void Bind(Binder& bind) override {
+        bind.ByClass(_button);
+        _button->OnClick.Add(this, [this] { Note("listener "); });
+        _button->OnPointerUp.Add(this, [this] { Note("up "); });
+    }
+    void Note(std::string_view line) { *GetNode().GetAbove<Diary>()->Lines += line; }
+
+    Button* _button{};
+};
+REGISTER_COMPONENT(Listener);
+
+/// Its enabled hook hides what it holds.
+struct Closer final : Component {
+    void OnEnable() override { GetNode().Children().front()->SetActive(false); }
+};
+REGISTER_COMPONENT(Closer);
+
+struct Ticker final : Component {
+    Routine Count() {
+        for (;;) {
+            ++Steps;
+            co_await NextFrame();
+        }
+    }
+
+    int Steps = 0;
+};
+REGISTER_COMPONENT(Ticker);
 
 using SceneTest = SceneFixture;
 
@@ -43,6 +82,53 @@ TEST_F(SceneTest, HooksRunAtOnceOnRealChangesButNotOnTeardown) {
     Scene::Instance().SwitchTo(*_top);
     Scene::Instance().SwitchTo(Scene::Instance().Root().AddChild());
     EXPECT_EQ(*kept, "");
+}
+
+TEST_F(SceneTest, AnEnabledHookMayHideWhatItHoldsBeforeThatIsEnabled) {
+    Show(R"(<node is="Closer"><node><node is="Diary"/></node></node>)");
+    EXPECT_EQ(*Named("Diary").Get<Diary>()->Lines, "create ");
+}
+
+TEST_F(SceneTest, RoutinesStopWithTheirNodeButTweensAndDelayedCallsGoOn) {
+    Show(R"(<node><node is="Ticker"/></node>)");
+    Node& node = Named("Ticker");
+    Ticker& ticker = *node.Get<Ticker>();
+    int called = 0;
+    ticker.Run(ticker.Count());
+    EXPECT_EQ(ticker.Steps, 1);
+    Frames(2);
+    ticker.After(0.1, [&] { ++called; });
+    Tween::MoveLocalX(node, 10, 0.1f).Ease(eEase::Linear);
+    node.SetActive(false);
+    node.SetActive(true);
+    Frames(10);
+    EXPECT_EQ(ticker.Steps, 3);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(node.Position.x, 10);
+
+    ticker.After(0.1, [&] { ++called; });
+    Tween::MoveLocalX(node, 20, 0.1f);
+    node.Destroy();
+    Frames(10);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(SceneTest, AButtonActsBeforeItsListenersAndOnceHiddenGetsNoRelease) {
+    Show(R"(<canvas is="Diary"><panel name="btn" is="Button Listener" size="200 200" on-click="Hide"/></canvas>)");
+    const auto lines = Named("Diary").Get<Diary>()->Lines;
+    lines->clear();
+    Click({960, 540});
+    EXPECT_EQ(*lines, "up hid listener ");
+
+    Named("btn").SetActive(true);
+    Input::Instance().Press(0, {960, 540});
+    Frames(1);
+    Named("btn").SetActive(false);
+    Frames(1);
+    Named("btn").SetActive(true);
+    Input::Instance().Release(0, {960, 540});
+    Frames(2);
+    EXPECT_EQ(*lines, "up hid listener ");
 }
 
 TEST_F(SceneTest, AMistakeNamesItsFileAndLine) {
@@ -126,10 +212,17 @@ TEST(RichText, BrokenTagsAndBytesShowAsText) {
         {"<color=nope>a", U"<color=nope>a"},
         {"<size=0>1 < 2<sprite=", U"<size=0>1 < 2<sprite="},
         {"a\xFF\xE2\x82", U"a??"},
+        {"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xF0\x9F\x98\x80", U"???\U0001F600"},
     };
     for (const auto& [text, shown] : cases) {
         std::u32string all;
         for (const TextSpan& span : ParseRichText(text, 40)) all += span.Characters;
         EXPECT_TRUE(all == shown) << text;
     }
+}
+
+TEST_F(SceneTest, APictureThatIsNotThereShowsItsTag) {
+    Show(R"(<canvas><text text="<sprite=3><sprite=99>"/></canvas>)");
+    ASSERT_NE(_top->Find("Text"), nullptr) << "a node that nothing names has its class's name";
+    EXPECT_EQ(Named("Text").Get<Text>()->CharacterCount(), 1 + 11);
 }

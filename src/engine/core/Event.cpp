@@ -13,10 +13,10 @@ bool EventBase::IsEmpty() const {
     return !_subscribers || std::ranges::none_of(*_subscribers, [](auto& each) { return bool(each.Owner); });
 }
 
-void EventBase::Append(Subscriber subscriber) {
+void EventBase::Insert(Subscriber subscriber, bool first) {
     auto list = _subscribers ? *_subscribers : std::vector<Subscriber>{};
     std::erase_if(list, [](const Subscriber& each) { return !each.Owner; });
-    list.push_back(std::move(subscriber));
+    list.insert(first ? list.begin() : list.end(), std::move(subscriber));
     _subscribers = std::make_shared<std::vector<Subscriber>>(std::move(list));
 }
 

@@ -33,7 +33,8 @@ protected:
         return id;
     }
 
-    void Append(Subscriber subscriber);
+    /// At the end, or with `first` before all the rest.
+    void Insert(Subscriber subscriber, bool first);
     void RemoveLast(const Tracked* owner, MethodId method);
 
     /// Replaced, never changed, so that a raise in progress keeps the list that it began with.
@@ -48,10 +49,16 @@ public:
     template <class Owner, class Callable>
     void Add(Owner* owner, Callable handler) {
         if constexpr (std::is_member_function_pointer_v<Callable>) {
-            Append({owner, IdOf(handler), Wrap(std::bind_front(handler, owner))});
+            Insert({owner, IdOf(handler), Wrap(std::bind_front(handler, owner))}, false);
         } else {
-            Append({owner, {}, Wrap(std::move(handler))});
+            Insert({owner, {}, Wrap(std::move(handler))}, false);
         }
+    }
+
+    /// Before every handler that is there already, as a layout's own handler is.
+    template <class Owner, class Callable>
+    void AddFirst(Owner* owner, Callable handler) {
+        Insert({owner, {}, Wrap(std::move(handler))}, true);
     }
 
     /// Takes one subscription of this method away.

@@ -91,10 +91,10 @@ public:
         });
     }
 
-    /// Subscribes the handler that this attribute names, if it is there.
+    /// Subscribes the handler that this attribute names, if it is there, ahead of what code adds, also in Bind.
     template <class... Args>
     void Emits(std::string_view attribute, Event<Args...>& event) {
-        Resolve(attribute, [&event, owner = _component](Action handler) { event.Add(owner, std::move(handler)); });
+        Resolve(attribute, [&event, owner = _component](Action handler) { event.AddFirst(owner, std::move(handler)); });
     }
 
     /// For a component that reads its own child elements, which are built into nothing.

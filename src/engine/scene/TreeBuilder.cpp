@@ -108,6 +108,8 @@ Node& TreeBuilder::BuildNode(const Element& element, Node& parent, bool isTop) {
     if (bind.Attribute("is", classes) && node.Name.empty()) node.Name = classes.at(0);
     if (tagClass != "Image" && element.Find("image")) classes.emplace(classes.begin(), "Image");
     if (!tagClass.empty()) classes.emplace(classes.begin(), tagClass);
+    // A node that nothing names answers to its component's class, as the driver's paths expect.
+    if (node.Name.empty() && !classes.empty()) node.Name = classes.front();
     for (const std::string& name : classes) components.emplace_back(&AddComponent(name, element, node), &element);
 
     for (const Element& child : element.Children) {

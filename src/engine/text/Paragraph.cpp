@@ -15,10 +15,15 @@ constexpr float SLACK = 0.01f;
 
 Paragraph::Paragraph(std::string_view text, float fontSize) {
     for (const TextSpan& span : ParseRichText(text, fontSize)) {
+        std::u32string characters = span.Characters;
         if (const Sprite* picture = span.Picture ? Sprite::Find("inline/" + std::to_string(*span.Picture)) : nullptr) {
             _marks.push_back({.Picture = picture, .Scale = span.Scale, .Advance = LINE_HEIGHT * span.Scale});
+        } else if (span.Picture) {
+            // A picture that is not there is a broken tag, and shows as one.
+            const std::string tag = "<sprite=" + std::to_string(*span.Picture) + '>';
+            characters.insert(0, std::u32string(tag.begin(), tag.end()));
         }
-        for (const auto& [glyph, advance, character] : Fonts::Instance().Shape(span.Characters)) {
+        for (const auto& [glyph, advance, character] : Fonts::Instance().Shape(characters)) {
             const bool control = character < U' ';
             _marks.push_back({glyph, nullptr, span.Tint, span.Scale, control ? 0 : advance * span.Scale,
                               control || character == U' ', character == U'\n'});

@@ -22,7 +22,10 @@ char32_t TakeCharacter(std::string_view& text) {
         character = character << 6 | (text.front() & 0x3F);
         text.remove_prefix(1);
     }
-    return character;
+    // Too long a form, a surrogate or beyond the last code point is as broken as a lost byte.
+    constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character < LEAST[length] || isSurrogate || character > 0x10FFFF ? U'?' : character;
 }
 
 class Parser {
