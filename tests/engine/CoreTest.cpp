@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 
 namespace {
@@ -80,6 +83,20 @@ TEST(DelayedCall, RunsOnALaterFrameUnlessCancelledOrOrphaned) {
     EXPECT_EQ(worker.Steps, 0);
     Scheduler::Instance().RunFrames(0.01);
     EXPECT_EQ(worker.Steps, 1);
+}
+
+TEST(Generator, WholeNumbersLeaveOutTheTopAndFractionsStayInside) {
+    Generator generator(7);
+    std::array<int, 4> seen{};
+    for (int i = 0; i < 4000; ++i) {
+        ++seen.at(generator.Range(0, 3));
+        const float fraction = generator.Range(2.f, 2.5f);
+        ASSERT_TRUE(fraction >= 2 && fraction <= 2.5f) << fraction;
+    }
+    EXPECT_EQ(seen[3], 0);
+    EXPECT_GT(std::ranges::min(std::span(seen).first(3)), 1200);
+    EXPECT_EQ(generator.Range(5, 5), 5);
+    EXPECT_EQ(generator.Range(3.f, 3.f), 3.f);
 }
 
 TEST(Enum, KnowsItsNames) {
