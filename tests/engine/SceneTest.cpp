@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace {
 
@@ -129,6 +130,21 @@ TEST_F(SceneTest, AButtonActsBeforeItsListenersAndOnceHiddenGetsNoRelease) {
     Input::Instance().Release(0, {960, 540});
     Frames(2);
     EXPECT_EQ(*lines, "up hid listener ");
+}
+
+TEST_F(SceneTest, AFieldTakesWhatIsTypedAfterATapAndCutsNoCharacter) {
+    Show(R"(<canvas><panel is="TextField" size="400 100" touch="true"><text name="value"/></panel></canvas>)");
+    TextField& field = *Named("TextField").Get<TextField>();
+    Input::Instance().Type("lost");
+    Frames(1);
+    Click({960, 540});
+    std::string typed = "abcd\b";
+    for (int i = 0; i < 200; ++i) typed += "가";
+    Input::Instance().Type(typed);
+    Frames(1);
+    EXPECT_EQ(field.GetText().size(), 399u);
+    EXPECT_TRUE(field.GetText().starts_with("abc가"));
+    EXPECT_TRUE(field.GetText().ends_with("가"));
 }
 
 TEST_F(SceneTest, AMistakeNamesItsFileAndLine) {

@@ -39,12 +39,10 @@ void TextField::Update() {
     const Input& input = Input::Instance();
     _bFocused = std::ranges::count(input.Touches(), eTouchPhase::Began, &Touch::Phase) == 0;
     for (const char typed : input.Typed()) {
-        if (typed == '\b') {
-            RubOut(_text);
-        } else if (_text.size() < MOST_BYTES) {
-            _text += typed;
-        }
+        typed == '\b' ? RubOut(_text) : _text.push_back(typed);
     }
+    // A character that would not fit is left out whole, never cut.
+    while (_text.size() > MOST_BYTES) RubOut(_text);
     Show();
     if (!input.Typed().empty()) OnChange.Raise();
 }
