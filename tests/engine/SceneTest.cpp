@@ -204,6 +204,25 @@ TEST_F(SceneTest, OnlyTheTopmostEnabledButtonActsAndADragCancelsIt) {
     EXPECT_EQ(*lines, "12");
 }
 
+TEST_F(SceneTest, AFingerOnAGlidingListStopsIt) {
+    Show(R"(<canvas><scroll name="list" size="400 400"><column>
+                <panel is="Button" size="400 300"/><panel is="Button" size="400 300"/>
+                <panel is="Button" size="400 300"/><panel is="Button" size="400 300"/>
+            </column></scroll></canvas>)");
+    const ScrollView& list = *Named("list").Get<ScrollView>();
+    Input::Instance().Press(0, {960, 400});
+    Input::Instance().Move(0, {960, 440});
+    Input::Instance().Release(0, {960, 440});
+    Frames(5);
+    ASSERT_GT(list.Speed(), 100);
+    Input::Instance().Press(0, {960, 540});
+    Frames(1);
+    const float offset = list.Offset();
+    Frames(10);
+    EXPECT_EQ(list.Speed(), 0);
+    EXPECT_EQ(list.Offset(), offset);
+}
+
 TEST_F(SceneTest, TextWrapsThenShrinksThenOverflows) {
     Show(R"(<canvas><column size="300 900"><text name="free" text="one two 셋 × four five six seven"/>
             <text name="tight" size="300 40" wrap="false" text="a rather long label"/></column></canvas>)");

@@ -19,6 +19,8 @@ public:
     void ScrollTo(const Node& item);
 
     void Press(Vec2) override;
+    /// Stops it gliding, as a finger would.
+    void Catch() override { _speed = 0; }
     void Release() override;
     bool TakesDrag(Vec2 moved) const override;
     void Drag(Vec2 position, Vec2 delta) override;

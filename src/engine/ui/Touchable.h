@@ -13,6 +13,8 @@ public:
     void SetInteractable(bool interactable);
 
     virtual void Press(Vec2) {}
+    /// A finger came down on something that this holds.
+    virtual void Catch() {}
     /// The finger slid off, or a scroll view took the touch.
     virtual void Leave() {}
     virtual void Release() {}

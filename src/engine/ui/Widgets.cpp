@@ -96,6 +96,10 @@ void Widgets::Begin(const Touch& touch, Node* hit) {
     // One finger at a time works the widgets, so that two buttons cannot act in one frame.
     if (!target || !_grips.empty()) return;
     _grips.push_back({touch.Id, target});
+    for (Touchable* holder = TouchableOf(target->GetNode().Parent()); holder;
+         holder = TouchableOf(holder->GetNode().Parent())) {
+        holder->Catch();
+    }
     if (target->IsInteractable()) target->Press(touch.Position);
 }
 
