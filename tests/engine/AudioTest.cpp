@@ -127,7 +127,7 @@ TEST(BakedSounds, AreDistinctMatchedInLevelAndNeverClip) {
             const float length = audio.Length((folder / file.stem()).string());
             EXPECT_TRUE(seen.insert(levels.MeanDb).second);
             EXPECT_LT(levels.PeakDb, -1);
-            EXPECT_NEAR(levels.MeanDb, -24, isMusic ? 3 : 6);
+            EXPECT_NEAR(levels.MeanDb, -24, isMusic ? 2 : 6);
             EXPECT_TRUE(isMusic ? length >= 45 && length <= 90 : length < 2) << length;
         }
     }

@@ -7,13 +7,17 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "foundation/text/StrUtil.h"
+#include "model/ads/AdsBuffData.h"
 #include "model/costumes/CostumeType.h"
 #include "model/customers/CustomerKind.h"
 #include "model/facilities/BGMListData.h"
+#include "model/sites/SiteTable.h"
 #include "model/staff/StaffType.h"
 #include "model/stores/StoreType.h"
 #include "model/wealth/Asset.h"
 #include "model/wealth/TownAbility.h"
+#include "model/wealth/WealthData.h"
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/sound/SoundMgr.h"
 #include "presentation/sprites/CustomerBalloonKind.h"
@@ -29,6 +33,12 @@ protected:
     static void ExpectOwnPictures(const Sprite* (*pictureOf)(E)) {
         std::set<const Sprite*> seen{nullptr};
         for (const E member : EnumValues<E>()) EXPECT_TRUE(seen.insert(pictureOf(member)).second) << EnumName(member);
+    }
+
+    template <class F>
+    static void ExpectOwnNumberedPictures(int count, F pictureOf) {
+        std::set<const Sprite*> seen{nullptr};
+        for (int i = 0; i < count; ++i) EXPECT_TRUE(seen.insert(pictureOf(i)).second) << i;
     }
 
     template <class... E>
@@ -60,6 +70,21 @@ TEST_F(SpritesTest, EveryKindOfThingHasItsOwnPicture) {
     }
 }
 
+// Rich text and some screens look their pictures up by name, and a missing one would draw nothing.
+TEST_F(SpritesTest, EveryRankIconStallItemAndNamedIconHasItsOwnPicture) {
+    ExpectOwnNumberedPictures(WealthData::MAX_TOWN_LEVEL, UISprite::GetTownRankIcon);
+    ExpectOwnNumberedPictures(SiteTable::MAX_SITE_CNT, SiteSprite::GetStallHandleItem);
+    ExpectOwnNumberedPictures(3, SiteSprite::GetStoreHandleItemBag);  // for one, two, and three sites or more
+    ExpectOwnPictures<eIconTxt>(+[](eIconTxt icon) { return Sprite::Find("inline/" + std::to_string(ToInt(icon))); });
+    ExpectOwnPictures<eAdsBuff>(+[](eAdsBuff buff) { return Sprite::Find("buffs/" + EnumName(buff)); });
+    ExpectOwnPictures<eStoreGroup>(+[](eStoreGroup group) { return Sprite::Find("groups/" + EnumName(group)); });
+    for (const char* part : {"Base", "Floor", "Roof"}) {
+        ExpectOwnNumberedPictures(SiteTable::MAX_SITE_CNT, [&](int site) {
+            return Sprite::Find("sites/" + std::string(part) + std::to_string(site + 1));
+        });
+    }
+}
+
 TEST_F(SpritesTest, SkinsAndNoneHaveTheirRules) {
     EXPECT_EQ(FacilitySprite::GetFacilityIcon(eFacility::TipObj, 1)->Name, "facilities/TipObjSkin1");
     EXPECT_EQ(FacilitySprite::GetFacilityIcon(eFacility::Stall1, 1)->Name, "facilities/Stall1");
@@ -70,7 +95,9 @@ TEST_F(SpritesTest, SkinsAndNoneHaveTheirRules) {
 
 TEST_F(SpritesTest, EveryCharacterHasAFigureWhosePiecesAreDrawn) {
     const FigureLibrary& library = FigureLibrary::Instance();
-    for (const std::string& name : Names<eCustomer, eGuest, eStaffType>()) EXPECT_TRUE(library.FindModel(name)) << name;
+    std::vector<std::string> names = Names<eCustomer, eGuest, eStaffType>();
+    names.insert(names.end(), {"MC", "Tansy", "MysteryMan", "DeskPelkin", "Cleaner", "CashBag"});
+    for (const std::string& name : names) EXPECT_TRUE(library.FindModel(name)) << name;
     for (const auto& [name, model] : library.Models()) {
         for (const Bone& bone : model.Bones)
             EXPECT_TRUE(bone.Sprite.empty() || Sprite::Find(bone.Sprite)) << bone.Sprite;
