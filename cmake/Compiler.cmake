@@ -9,6 +9,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 reports these inside the standard library when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread -fpch-preprocess)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang reports libstdc++ 12's own use of get_temporary_buffer, in stable_sort, as ours.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(BRINDLEMOOR_SANITIZE)
