@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "management/stores/StoreUnlockPanel.h"
 #include "model/facilities/BGMListData.h"
 #include "model/facilities/FacilitiesData.h"
@@ -40,7 +41,7 @@ void BGMListPopupItem::Bind(Binder& bind) {
 void BGMListPopupItem::Init(eBGM idx) {
     _bgmIdx = idx;
     const int seconds = static_cast<int>(SoundMgr::Instance().GetBGMLength(idx));
-    txt_name->SetText(EnumName(idx));
+    txt_name->SetText(StrUtil::ToI2(EnumName(idx)));
     txt_time->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
