@@ -65,7 +65,7 @@ protected:
 
     static std::string WhatIsShowing() {
         const PopupMgr& popups = PopupMgr::Instance();
-        std::string showing = popups.IsPeek() ? popups.IsPeek()->GetNode().Name : "no popup";
+        std::string showing = popups.IsPeek() ? popups.IsPeek()->GetNode().Name : "an empty popup stack";
         for (const auto& [name, on] : {std::pair{" a mini-game", MiniGameLink::IsPlaying()},
                                        {" a conversation", ConversationLink::IsShowing()},
                                        {" the camera", CaptureLink::IsOpen()},
@@ -104,8 +104,16 @@ protected:
         if (!HasQuit()) ADD_FAILURE() << "the town did not come back from: " << WhatIsShowing();
     }
 
-    static constexpr std::array<std::string_view, 4> WAYS_OUT{"ConversationMgr/btn_skip", "btn_confirm", "btn_close",
-                                                              "btn_ok"};
+    /// Where the back key is refused, these are how a player leaves: a reward that closes only by being taken, a
+    /// game played to its close button.
+    static constexpr std::array<std::string_view, 8> WAYS_OUT{"ConversationMgr/btn_skip",
+                                                              "btn_confirm",
+                                                              "btn_close",
+                                                              "_btnClose",
+                                                              "btn_ok",
+                                                              "btn_cancel",
+                                                              "btn_getReward",
+                                                              "btn_attendance"};
 
     Generator _chance{static_cast<std::uint64_t>(FromEnvironment("RANDOM_SEED", 1))};
 };
