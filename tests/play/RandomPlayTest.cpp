@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Display.h"
 #include "model/town/InGameData.h"
-#include "model/wealth/WealthData.h"
 #include "platform/device/Device.h"
 #include "presentation/links/CaptureLink.h"
 #include "presentation/links/ConversationLink.h"
@@ -58,6 +58,12 @@ protected:
                !ConversationLink::IsShowing() && !CaptureLink::IsOpen() && !popups.IsCovered() && CanTap("btn_menu");
     }
 
+    static std::string Overspending() {
+        for (const std::string& line : Log::RecentLines())
+            if (line.find("error: Spent ") != std::string::npos) return line;
+        return {};
+    }
+
     static bool CanTap(std::string_view name) {
         const std::optional<Sight> sight = FindSight(name);
         return sight && sight->CanBeTapped();
@@ -86,13 +92,15 @@ protected:
     void ComeBackToTown() {
         constexpr int PATIENCE = 40;
         const PopupMgr& popups = PopupMgr::Instance();
+        bool backHelps = true;
         for (int tries = 0; tries < PATIENCE && !HasQuit(); ++tries) {
             if (IsPlainTown()) return;
+            const std::string before = WhatIsShowing();
             // The ad's close button comes after five seconds; until then it takes nothing.
             const auto wayOut = std::ranges::find_if(WAYS_OUT, CanTap);
             if (popups.IsCovered()) {
                 if (CanTap("HouseAd/btn_close")) Tap("HouseAd/btn_close");
-            } else if (popups.IsPossibleClickBackBtn && popups.IsPossibleRemovePopup) {
+            } else if (backHelps && popups.IsPossibleClickBackBtn && popups.IsPossibleRemovePopup) {
                 Back();
             } else if (wayOut != WAYS_OUT.end()) {
                 Tap(*wayOut);
@@ -100,12 +108,14 @@ protected:
                 Hold("btn_returnToGame", 3);
             }
             Wait(1);
+            // A back key that changed nothing is followed by a way out, as a player would try.
+            backHelps = !backHelps || WhatIsShowing() != before;
         }
         if (!HasQuit()) ADD_FAILURE() << "the town did not come back from: " << WhatIsShowing();
     }
 
-    /// Where the back key is refused, these are how a player leaves: a reward that closes only by being taken, a
-    /// game played to its close button.
+    /// Where the back key is refused or does nothing, these are how a player leaves: a reward that closes only by being
+    /// taken, a game played to its close button.
     static constexpr std::array<std::string_view, 8> WAYS_OUT{"ConversationMgr/btn_skip",
                                                               "btn_confirm",
                                                               "btn_close",
@@ -134,8 +144,8 @@ TEST_P(RandomPlay, BreaksNothingAndTheTownComesBack) {
     constexpr int BURST = 40;
     for (int steps = FromEnvironment("RANDOM_STEPS", 400); steps > 0; --steps) {
         Step();
-        ASSERT_GE(Data().Wealth->Cash, 0);
-        ASSERT_GE(Data().Wealth->Leaf, 0);
+        // The wallet stops at 0, and says so when something spent beyond it.
+        ASSERT_EQ(Overspending(), "");
         if (!HasQuit() && steps % BURST == 0) ComeBackToTown();
         if (HasQuit()) Relaunch();
         UntilPlayable();
