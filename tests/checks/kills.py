@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
-"""Kills the driver at random moments of play. The town must be whole each time, and at most 5 s behind.
+"""Kills the driver at random moments of play: touches, back keys, drags, absences and failing services.
 
-usage: kills.py DRIVER KILLS
+Each restart must find a whole town, and once the auto-save has begun, one at most 5 s behind what the game last
+showed before the kill.
+
+usage: kills.py DRIVER KILLS [--seed N] [--town NAME]
 """
+import argparse
 import json
 import random
 import sqlite3
 import subprocess
-import sys
 import tempfile
 import time
 from contextlib import closing
 from pathlib import Path
 
 RECORDS = ["AuthData", "WealthData", "AdditionalData", "InGameData", "PostBoxData"]
-AUTO_SAVE_START = 12
+AUTO_SAVE_START = 10
 AUTO_SAVE_PERIOD = 5
+SERVICES = ["network", "cloud", "ads", "time"]
 
 
 def seconds(span):
@@ -24,34 +28,121 @@ def seconds(span):
     return ((int(days or 0) * 24 + hours) * 60 + minutes) * 60 + secs
 
 
-def ask(game, command):
-    print(command, file=game.stdin, flush=True)
-    return json.loads(game.stdout.readline())
+class Life:
+    """One run of the game, from launch to the kill."""
+
+    def __init__(self, driver, folder, flags, chance):
+        self.chance = chance
+        command = [driver, "--data-dir", folder, "--seed", str(chance.randrange(10**6)), *flags]
+        self.game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        self.size = (2360, 1080)
+        self.busy = False
+
+    def ask(self, command):
+        print(command, file=self.game.stdin, flush=True)
+        line = self.game.stdout.readline()
+        assert line, f"the driver died at {command!r}"
+        answer = json.loads(line)
+        assert answer["ok"] or not command.startswith(("look", "records")), f"{command}: {answer}"
+        return answer
+
+    def play_time(self):
+        return seconds(self.ask("records")["records"]["Auth"]["TotalPlayTime"])
+
+    def anywhere(self):
+        return f"{self.chance.randrange(self.size[0])} {self.chance.randrange(self.size[1])}"
+
+    def touch(self):
+        """One random act of a player; it may quit the game."""
+        roll = self.chance.randrange(100)
+        if roll < 65:
+            targets = [node["rect"] for node in self.ask("look")["nodes"] if node["tap"]]
+            if targets:
+                x, y, width, height = self.chance.choice(targets)
+                return f"tap {x + width // 2} {y + height // 2}"
+            return f"tap {self.anywhere()}"
+        if roll < 72:
+            return f"tap {self.anywhere()}"
+        if roll < 78:
+            return f"drag {self.anywhere()} {self.anywhere()} 0.2"
+        if roll < 86:
+            return "back"
+        if roll < 87:
+            return f"away {self.chance.randrange(1, 3000)}"
+        if roll < 91:
+            return f"set {self.chance.choice(SERVICES)} {self.chance.choice(['on', 'off'])}"
+        return f"wait {self.chance.uniform(0.1, 3)}"
+
+    def play_and_kill(self):
+        """Plays, then kills the game in the middle of what it is doing. Returns the play time shown last once the
+        auto-save had begun, if it had."""
+        assert self.ask("until txt_cash 10")["ok"], "the town did not come back"
+        begun = self.play_time() + AUTO_SAVE_START + 1
+        reached = None
+        for _ in range(self.chance.randrange(2, 60)):
+            # A player's pace: about a touch a second.
+            for command in [self.touch(), f"wait {self.chance.uniform(0.1, 1.5)}"]:
+                if self.ask(command).get("quit"):
+                    return reached
+            shown = self.play_time()
+            if shown >= begun:
+                reached = shown
+        # The kill lands inside a burst of play, often in the middle of a flush. What the game showed up to then
+        # still comes out of the pipe.
+        burst = [self.touch() for _ in range(self.chance.randrange(1, 4))]
+        burst += [f"wait {self.chance.uniform(0.1, 1)}" for _ in range(self.chance.randrange(1, 30))]
+        print("\n".join(f"{command}\nrecords" for command in burst), file=self.game.stdin, flush=True)
+        time.sleep(self.chance.random() * 0.4)
+        self.game.kill()
+        answered = 0
+        for line in self.game.stdout:
+            answer = json.loads(line) if line.endswith("\n") else {}
+            answered += line.endswith("\n")
+            if "records" in answer and seconds(answer["records"]["Auth"]["TotalPlayTime"]) >= begun:
+                reached = seconds(answer["records"]["Auth"]["TotalPlayTime"])
+        self.game.wait()
+        self.busy = answered < 2 * len(burst)
+        return reached
 
 
-def play_and_kill(driver, folder, flags):
-    """Returns the play time that the game was known to have reached."""
-    command = [driver, "--data-dir", folder, "--seed", str(random.randrange(10**6)), *flags]
-    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
-        assert ask(game, "until txt_cash 10")["ok"], "the town did not come back"
-        ask(game, f"wait {AUTO_SAVE_START + random.random() * AUTO_SAVE_PERIOD}")
-        reached = seconds(ask(game, "records")["records"]["Auth"]["TotalPlayTime"])
-        print("wait 600", file=game.stdin, flush=True)
-        time.sleep(random.random() / 20)
-        game.kill()
-    return reached
+def stored_town(folder):
+    with closing(sqlite3.connect(Path(folder, "town.db").as_uri() + "?mode=ro", uri=True)) as store:
+        assert store.execute("PRAGMA integrity_check").fetchone()[0] == "ok"
+        stored = dict(store.execute("SELECT key, value FROM preferences"))
+    assert not [key for key in stored if key.endswith(".unreadable")], "a record was kept aside as unreadable"
+    return {key: json.loads(stored[key]) for key in RECORDS}
 
 
-def main(driver, kills):
+def main():
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("driver")
+    arguments.add_argument("kills", type=int)
+    arguments.add_argument("--seed", type=int, default=1)
+    arguments.add_argument("--town", default="mid")
+    options = arguments.parse_args()
+    chance = random.Random(options.seed)
+    worst = -10**9
+    timed = quits = busy = 0
     with tempfile.TemporaryDirectory() as folder:
-        for kill in range(int(kills)):
-            reached = play_and_kill(driver, folder, [] if kill else ["--town", "tests/towns/mid.json"])
-            with closing(sqlite3.connect(Path(folder, "town.db").as_uri() + "?mode=ro", uri=True)) as store:
-                stored = dict(store.execute("SELECT key, value FROM preferences"))
-            town = {key: json.loads(stored[key]) for key in RECORDS}
-            assert not [key for key in stored if key.endswith(".unreadable")]
-            assert seconds(town["AuthData"]["TotalPlayTime"]) >= reached - AUTO_SAVE_PERIOD, f"kill {kill} lost time"
-    print(f"{kills} kills, and a whole town after each")
+        for kill in range(options.kills):
+            flags = [] if kill else ["--town", f"tests/towns/{options.town}.json"]
+            life = Life(options.driver, folder, flags, chance)
+            try:
+                reached = life.play_and_kill()
+            finally:
+                life.game.kill()
+                life.game.wait()
+            quits += life.game.returncode == 0
+            busy += life.busy
+            town = stored_town(folder)
+            if reached is None:
+                continue
+            behind = reached - seconds(town["AuthData"]["TotalPlayTime"])
+            assert behind <= AUTO_SAVE_PERIOD, f"kill {kill} lost {behind} s of play"
+            worst = max(worst, behind)
+            timed += 1
+    print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
+          f"{timed} after the auto-save had begun, at worst {worst} s behind")
 
 
-main(*sys.argv[1:])
+main()

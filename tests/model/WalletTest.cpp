@@ -1,3 +1,6 @@
+#include <span>
+
+#include "engine/core/Log.h"
 #include "model/TownFixture.h"
 #include "model/wealth/RewardFormula.h"
 
@@ -49,10 +52,13 @@ TEST_F(WalletTest, EveryItemIsCountedApartAndStoredAtOnce) {
     EXPECT_NEAR(Wallet().Cash.ToDouble(), 1000 + 5 * 200.3446, 0.01);
 }
 
-TEST_F(WalletTest, CountsNeverWrap) {
+TEST_F(WalletTest, CountsNeverWrapAndOverspendingIsLogged) {
     Wallet().SubtractGem(6);
     Wallet().ConsumeItem(eAsset::AdsSkipTicket, 1);
     Wallet().SubtractCash(1001);
+    const std::vector<std::string> lines = Log::RecentLines();
+    ASSERT_GE(lines.size(), 3U);
+    for (const std::string& line : std::span(lines).last(3)) EXPECT_NE(line.find("error: Spent "), std::string::npos);
     EXPECT_EQ(Wallet().Gem, 0U);
     EXPECT_EQ(Wallet().AdsSkipTicket, 0U);
     EXPECT_EQ(Wallet().Cash, 0);

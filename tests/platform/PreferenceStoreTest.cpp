@@ -1,10 +1,15 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Files.h"
 #include "platform/store/TemporaryFolder.h"
@@ -16,6 +21,32 @@ protected:
     TemporaryFolder _folder;
     std::filesystem::path _file = _folder.Path() / "town.db";
 };
+
+/// Root writes whatever the permissions say; without these powers it is held to them like anyone else.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        syscall(SYS_capget, &_header, _before.data());
+        auto held = _before;
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) held[0].effective &= ~(1u << power);
+        syscall(SYS_capset, &_header, held.data());
+    }
+    ~HeldToPermissions() { syscall(SYS_capset, &_header, _before.data()); }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> _before{};
+};
+
+std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename()] = ReadFile(entry.path());
+    }
+    return files;
+}
 
 }  // namespace
 
@@ -61,4 +92,35 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsReportedAndLeftAlone) {
         EXPECT_THROW(PreferenceStore{_file}, std::runtime_error);
         EXPECT_EQ(ReadFile(_file), damaged);
     }
+}
+
+TEST_F(PreferenceStoreTest, AReadOnlyFolderOrFileIsReportedAndLeftAlone) {
+    using enum std::filesystem::perms;
+    const std::filesystem::path folder = _folder.Path();
+    for (const bool stored : {false, true}) {
+        for (const auto& [locked, mode] : {std::pair{folder, owner_read | owner_exec}, {_file, owner_read}}) {
+            SCOPED_TRACE(locked.filename().string() + (stored ? " with a town" : " with none"));
+            std::filesystem::remove(_file);
+            if (stored) {
+                PreferenceStore store(_file);
+                store.SetString("town", "kept");
+                store.Flush();
+            }
+            if (!std::filesystem::exists(locked)) continue;
+            const auto before = FilesIn(folder);
+            std::filesystem::permissions(locked, mode);
+            {
+                const HeldToPermissions held;
+                try {
+                    PreferenceStore store(_file);
+                    ADD_FAILURE() << "it opened";
+                } catch (const std::runtime_error& error) {
+                    EXPECT_NE(std::string_view(error.what()).find("read-only"), std::string_view::npos) << error.what();
+                }
+            }
+            std::filesystem::permissions(locked, owner_all);
+            EXPECT_EQ(FilesIn(folder), before);
+        }
+    }
+    EXPECT_EQ(PreferenceStore(_file).GetString("town"), "kept");
 }

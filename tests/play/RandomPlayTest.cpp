@@ -1,8 +1,14 @@
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Display.h"
-#include "model/wealth/WealthData.h"
+#include "model/town/InGameData.h"
 #include "platform/device/Device.h"
+#include "presentation/links/CaptureLink.h"
+#include "presentation/links/ConversationLink.h"
+#include "presentation/links/MiniGameLink.h"
+#include "presentation/popups/Popup.h"
+#include "presentation/popups/PopupMgr.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -38,9 +44,86 @@ protected:
         if (roll < 79) return Pinch(_chance.Range(0.4f, 1.6f));
         if (roll < 86) return Back();
         if (roll < 87) return Away(_chance.Range(1, 30'000));
-        if (roll < 90) *std::array{&working.Cloud, &working.Ads, &working.Time}[roll - 87] ^= true;
+        if (roll < 91) *std::array{&working.Network, &working.Cloud, &working.Ads, &working.Time}[roll - 87] ^= true;
         Wait(_chance.Range(0.1f, 1.5f));
     }
+
+    /// The town with its HUD and nothing over it. The tutorial holds the screen by design: there, something to touch.
+    static bool IsPlainTown() {
+        const PopupMgr& popups = PopupMgr::Instance();
+        if (popups.IsOnTutorial)
+            return std::ranges::any_of(LookAround(),
+                                       [](const Sight& sight) { return sight.ActsOnTap() && sight.CanBeTapped(); });
+        return popups.IsStackClean() && popups.IsMiniGameStackClean() && !MiniGameLink::IsPlaying() &&
+               !ConversationLink::IsShowing() && !CaptureLink::IsOpen() && !popups.IsCovered() && CanTap("btn_menu");
+    }
+
+    static std::string Overspending() {
+        for (const std::string& line : Log::RecentLines())
+            if (line.find("error: Spent ") != std::string::npos) return line;
+        return {};
+    }
+
+    static bool CanTap(std::string_view name) {
+        const std::optional<Sight> sight = FindSight(name);
+        return sight && sight->CanBeTapped();
+    }
+
+    static std::string WhatIsShowing() {
+        const PopupMgr& popups = PopupMgr::Instance();
+        std::string showing = popups.IsPeek() ? popups.IsPeek()->GetNode().Name : "an empty popup stack";
+        for (const auto& [name, on] : {std::pair{" a mini-game", MiniGameLink::IsPlaying()},
+                                       {" a conversation", ConversationLink::IsShowing()},
+                                       {" the camera", CaptureLink::IsOpen()},
+                                       {" the ad", popups.IsCovered()},
+                                       {" the tutorial", popups.IsOnTutorial},
+                                       {" the back key refused", !popups.IsPossibleClickBackBtn},
+                                       {" closing refused", !popups.IsPossibleRemovePopup}}) {
+            if (on) showing += name;
+        }
+        showing += " step " + std::to_string(Data().InGame->TutorialStep) + ":";
+        for (const Sight& sight : LookAround())
+            if (sight.ActsOnTap() && sight.CanBeTapped()) showing += " " + sight.Path();
+        return showing;
+    }
+
+    /// Back keys, and where a screen takes none its own way out, lead from wherever random play ended to the plain
+    /// town, with no restart.
+    void ComeBackToTown() {
+        constexpr int PATIENCE = 40;
+        const PopupMgr& popups = PopupMgr::Instance();
+        bool backHelps = true;
+        for (int tries = 0; tries < PATIENCE && !HasQuit(); ++tries) {
+            if (IsPlainTown()) return;
+            const std::string before = WhatIsShowing();
+            // The ad's close button comes after five seconds; until then it takes nothing.
+            const auto wayOut = std::ranges::find_if(WAYS_OUT, CanTap);
+            if (popups.IsCovered()) {
+                if (CanTap("HouseAd/btn_close")) Tap("HouseAd/btn_close");
+            } else if (backHelps && popups.IsPossibleClickBackBtn && popups.IsPossibleRemovePopup) {
+                Back();
+            } else if (wayOut != WAYS_OUT.end()) {
+                Tap(*wayOut);
+            } else if (CanTap("btn_returnToGame")) {
+                Hold("btn_returnToGame", 3);
+            }
+            Wait(1);
+            // A back key that changed nothing is followed by a way out, as a player would try.
+            backHelps = !backHelps || WhatIsShowing() != before;
+        }
+        if (!HasQuit()) ADD_FAILURE() << "the town did not come back from: " << WhatIsShowing();
+    }
+
+    /// Where the back key is refused or does nothing, these are how a player leaves: a reward that closes only by being
+    /// taken, a game played to its close button.
+    static constexpr std::array<std::string_view, 8> WAYS_OUT{"ConversationMgr/btn_skip",
+                                                              "btn_confirm",
+                                                              "btn_close",
+                                                              "_btnClose",
+                                                              "btn_ok",
+                                                              "btn_cancel",
+                                                              "btn_getReward",
+                                                              "btn_attendance"};
 
     Generator _chance{static_cast<std::uint64_t>(FromEnvironment("RANDOM_SEED", 1))};
 };
@@ -58,10 +141,12 @@ TEST_P(RandomPlay, BreaksNothingAndTheTownComesBack) {
         Start(GetParam());
     }
 
+    constexpr int BURST = 40;
     for (int steps = FromEnvironment("RANDOM_STEPS", 400); steps > 0; --steps) {
         Step();
-        ASSERT_GE(Data().Wealth->Cash, 0);
-        ASSERT_GE(Data().Wealth->Leaf, 0);
+        // The wallet stops at 0, and says so when something spent beyond it.
+        ASSERT_EQ(Overspending(), "");
+        if (!HasQuit() && steps % BURST == 0) ComeBackToTown();
         if (HasQuit()) Relaunch();
         UntilPlayable();
     }

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/Log.h"
 #include "foundation/save/Archive.h"
 #include "foundation/util/Util.h"
 #include "model/customers/CustomersData.h"
@@ -21,12 +22,17 @@ InGameData& Town() {
     return *DataMgr::Instance().InGame;
 }
 
+/// Callers check the balance before spending, so going below nothing is their fault: it is logged, and stops at 0.
+constexpr std::string_view OVERSPENT = "Spent {} with only {} held";
+
 /// Stops at either end, where an unsigned count would wrap.
 void Change(unsigned& count, std::int64_t by) {
+    if (count + by < 0) Log::Error(OVERSPENT, -by, count);
     count = static_cast<unsigned>(std::clamp<std::int64_t>(count + by, 0, std::numeric_limits<unsigned>::max()));
 }
 
 void Change(BigValue& amount, const BigValue& by) {
+    if (amount + by < BigValue{}) Log::Error(OVERSPENT, (0 - by).ToString(), amount.ToString());
     amount = std::max(amount + by, BigValue{});
 }
 

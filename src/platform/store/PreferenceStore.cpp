@@ -1,12 +1,32 @@
 #include "platform/store/PreferenceStore.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
+namespace {
+
+/// SQLite opens a file that it may not write for reading alone, and fails later as if the disk were broken.
+bool MayWrite(const std::filesystem::path& file) {
+    const auto writable = [](const std::filesystem::path& path) {
+        return access(path.c_str(), F_OK) != 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0 && writable(file) &&
+           writable(file.string() + "-wal");
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+    if (!MayWrite(file)) {
+        throw std::runtime_error(fmt::format("Cannot save the town in {}: it is read-only. It was left as it is.",
+                                             file.parent_path().string()));
+    }
     try {
         Open(file);
     } catch (const SQLite::Exception& error) {

@@ -9,7 +9,6 @@
 #include "model/save/DataMgr.h"
 #include "model/stores/StoreTypeData.h"
 #include "model/town/InGameData.h"
-#include "platform/store/PreferenceStore.h"
 #include "presentation/messages/DefaultMessage.h"
 #include "presentation/messages/LevelUpMessage.h"
 #include "presentation/popups/UIPopups.h"
@@ -32,8 +31,6 @@ void UIMessages::Init() {
         // A new town's first customer unlocks at load, and the news would lie across the intro.
         if (DataMgr::Instance().InGame->TutorialStep > 0) ShowDefaultMessage(str, duration, delay);
     });
-    PreferenceStore::Instance().OnFlushFailed.Add(this,
-                                                  [] { ShowDefaultMessage(StrUtil::ToI2("LocalSaveFailed"), 6); });
 }
 
 void UIMessages::ShowFSLevelUpMessage(const FloorStoreData& data, int addLv, float duration) {
