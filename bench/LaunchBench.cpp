@@ -2,6 +2,7 @@
 
 #include "Fullest.h"
 #include "app/GameMgr.h"
+#include "app/first_scene/LoadScene.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Atlases.h"
 #include "platform/store/TemporaryFolder.h"
@@ -10,7 +11,7 @@ namespace {
 
 /// Whether the loading screen has uploaded all of the town's art.
 bool IsTownArtLoaded() {
-    for (const char* atlas : {"town", "cast", "effects", "portraits"}) {
+    for (const char* atlas : LoadScene::TOWN_ATLASES) {
         for (const Texture* page : Atlases::Instance().PagesOf(atlas))
             if (page->Id == 0) return false;
     }

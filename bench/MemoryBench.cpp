@@ -5,6 +5,7 @@
 
 #include "Fullest.h"
 #include "app/GameMgr.h"
+#include "app/first_scene/LoadScene.h"
 #include "engine/render/Atlases.h"
 #include "engine/text/Fonts.h"
 
@@ -30,7 +31,7 @@ public:
     }
     /// As the loading screen does.
     void AddTownArt() {
-        for (const char* atlas : {"town", "cast", "effects", "portraits"}) {
+        for (const char* atlas : LoadScene::TOWN_ATLASES) {
             for (const Texture* page : Atlases::Instance().PagesOf(atlas)) _textures.insert(page);
         }
     }

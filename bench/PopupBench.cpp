@@ -2,6 +2,7 @@
 
 #include "Fullest.h"
 #include "app/GameMgr.h"
+#include "app/first_scene/LoadScene.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Renderer.h"
@@ -39,7 +40,7 @@ public:
 
     /// As the loading screen does.
     void Preload() {
-        for (const char* atlas : {"town", "cast", "effects", "portraits"}) {
+        for (const char* atlas : LoadScene::TOWN_ATLASES) {
             for (Texture* page : Atlases::Instance().PagesOf(atlas)) {
                 if (page->Id == 0) _names.push_back(page);
                 Renderer::Upload(*page);
