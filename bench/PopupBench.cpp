@@ -129,7 +129,8 @@ const std::vector<std::pair<std::string, std::function<void()>>> POPUPS{
 };
 
 /// The longest frame from asking for a popup in a fresh fullest town until it has come to rest, its call and its
-/// first textures included. Earlier frames have drawn the town, as the game's would have.
+/// first textures included; with this thread's CPU time for our own part of it, and the wall time of the uploads.
+/// Earlier frames have drawn the town, as the game's would have.
 void FirstOpening(benchmark::State& state, const std::string& name, const std::function<void()>& open) {
     constexpr double SETTLING = 2;
     constexpr int OPENING_FRAMES = 40;
@@ -146,17 +147,20 @@ void FirstOpening(benchmark::State& state, const std::string& name, const std::f
             uploads.Take(Display::Instance().Batch());
         }
         double longest = 0;
-        double drawing = 0;
         for (int frame = 0; frame < OPENING_FRAMES; ++frame) {
             const Clock::time_point start = Clock::now();
+            const double startCpu = ThreadMilliseconds();
             if (frame == 0) open();
             game.Frame();
-            const double texturing = uploads.Take(Display::Instance().Batch());
-            const double took = MillisecondsSince(start);
-            if (took > longest) std::tie(longest, drawing) = std::pair(took, texturing);
+            const DrawList& list = Display::Instance().Batch();
+            const double ours = ThreadMilliseconds() - startCpu;
+            const double texturing = uploads.Take(list);
+            if (MillisecondsSince(start) <= longest) continue;
+            longest = MillisecondsSince(start);
+            state.counters["our_cpu_ms"] = ours;
+            state.counters["uploads_ms"] = texturing;
         }
         state.SetIterationTime(longest / 1000);
-        state.counters["uploads_ms"] = drawing;
         state.counters["shown"] = Harness::IsVisible(name) ? 1 : 0;
         uploads.Forget();
     }

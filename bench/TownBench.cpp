@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Fullest.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -25,22 +27,29 @@ void FullestTown(benchmark::State& state) {
 BENCHMARK(FullestTown)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
 /// Ten game minutes of the fullest town, with the auto-save every five seconds: the middle, the one frame in a
-/// thousand, and the longest.
+/// thousand, and the longest, by the clock on the wall and by this thread's CPU time, which leaves out the waits for
+/// the disk and for the machine's other work.
 void FrameTimes(benchmark::State& state) {
     constexpr int FRAMES = 10 * 60 * FRAMES_PER_SECOND;
     Harness game;
     LaunchFullestTown(game);
     for (int i = 0; i < WARM_UP_FRAMES; ++i) CrowdedFrame(game);
-    std::vector<double> times;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     for ([[maybe_unused]] auto each : state) {
-        times.clear();
-        for (int i = 0; i < FRAMES; ++i) times.push_back(CrowdedFrame(game));
+        for (int i = 0; i < FRAMES; ++i) {
+            const double start = ThreadMilliseconds();
+            wall.push_back(CrowdedFrame(game));
+            cpu.push_back(ThreadMilliseconds() - start);
+        }
     }
-    state.counters["p50_ms"] = Quantile(times, 0.5);
-    state.counters["p99.9_ms"] = Quantile(times, 0.999);
-    state.counters["max_ms"] = *std::ranges::max_element(times);
-    state.counters["over_4ms"] = static_cast<double>(std::ranges::count_if(times, [](double t) { return t > 4; }));
-    state.counters["frames"] = FRAMES;
+    for (const auto& [name, times] : {std::pair{"", &wall}, std::pair{"cpu_", &cpu}}) {
+        state.counters[fmt::format("{}p50_ms", name)] = Quantile(*times, 0.5);
+        state.counters[fmt::format("{}p99.9_ms", name)] = Quantile(*times, 0.999);
+        state.counters[fmt::format("{}max_ms", name)] = *std::ranges::max_element(*times);
+        state.counters[fmt::format("{}over_4ms", name)] =
+            static_cast<double>(std::ranges::count_if(*times, [](double t) { return t > 4; }));
+    }
 }
 BENCHMARK(FrameTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
