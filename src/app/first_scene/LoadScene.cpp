@@ -21,7 +21,6 @@ REGISTER_COMPONENT(LoadScene);
 
 namespace {
 
-constexpr std::array TOWN_ATLASES{"town", "cast", "effects", "portraits"};
 constexpr float PROGRESS_WITH_ART = 0.6f;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/objects/Singleton.h"
 
 class Slider;
@@ -9,6 +11,9 @@ class Text;
 /// The first scene: checks the network, the version and the terms, then loads the town.
 class LoadScene final : public Singleton<LoadScene> {
 public:
+    /// The atlases that the town draws first, loaded during the wait.
+    static constexpr std::array TOWN_ATLASES{"town", "cast", "effects", "portraits"};
+
     void CheckInternet();
     void ShowCheckInternet();
     void CheckUpdate();

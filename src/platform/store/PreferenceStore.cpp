@@ -44,8 +44,10 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
     // The exclusive lock is what keeps a second game out, and it goes with the process however that ends.
     _database->exec("PRAGMA locking_mode = EXCLUSIVE");
     if (_database->execAndGet("PRAGMA quick_check").getString() != "ok") throw SQLite::Exception("it is damaged");
+    // With the write-ahead log, a commit outlives the process however it ends without waiting for the disk, which
+    // would stall the frame of every auto-save. A power cut can lose the last saves, but never half of one.
     _database->exec(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; BEGIN EXCLUSIVE;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL); COMMIT");
     SQLite::Statement rows(*_database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) _values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
