@@ -1,4 +1,8 @@
+#include "app/GameMgr.h"
 #include "app/driver/Commands.h"
+#include "app/first_scene/LoadScene.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "model/save/AuthData.h"
@@ -37,6 +41,29 @@ TEST_F(FirstScene, TheDriverPicturesItAndRefusesNonsense) {
     EXPECT_GT(std::filesystem::file_size(picture), 20'000u);
     for (const char* line : {"", "dance", "tap nothing", "wait soon", "set rain on"}) {
         EXPECT_TRUE(Obey(*this, line).starts_with(R"({"ok":false,"error":)")) << line;
+    }
+}
+
+// Else the town's first frames would wait for their pages, after the loading screen has stood idle.
+TEST_F(FirstScene, TheTownDrawsOnlyArtThatWasLoadedBeforeIt) {
+    // Long enough away for the offline reward to greet the player.
+    Launch({.Now = DateTime::Parse("06/01/2026 10:26:00"), .Town = SharePath("source/tests/towns/full.json")});
+    std::set<const Texture*> loaded;
+    for (const char* atlas : LoadScene::TOWN_ATLASES)
+        std::ranges::copy(Atlases::Instance().PagesOf(atlas), std::inserter(loaded, loaded.end()));
+    for (int townFrames = 0; townFrames < 60;) {
+        Frame();
+        for (const DrawList::Call& call : Display::Instance().Batch().Calls) {
+            for (const Texture* texture : call.Textures) {
+                if (!texture || texture->File.empty()) continue;
+                if (GameMgr::Instance().IsInitFinish) {
+                    EXPECT_TRUE(loaded.contains(texture)) << texture->File;
+                } else {
+                    loaded.insert(texture);
+                }
+            }
+        }
+        if (GameMgr::Instance().IsInitFinish) ++townFrames;
     }
 }
 

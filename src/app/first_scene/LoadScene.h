@@ -11,8 +11,8 @@ class Text;
 /// The first scene: checks the network, the version and the terms, then loads the town.
 class LoadScene final : public Singleton<LoadScene> {
 public:
-    /// The atlases that the town draws first, loaded during the wait.
-    static constexpr std::array TOWN_ATLASES{"town", "cast", "effects", "portraits"};
+    /// What the town draws first and the loading screen has not, loaded during the wait.
+    static constexpr std::array TOWN_ATLASES{"town", "cast", "effects", "portraits", "ui", "rewards"};
 
     void CheckInternet();
     void ShowCheckInternet();
