@@ -39,9 +39,12 @@ TEST_F(FirstScene, TheDriverPicturesItAndRefusesNonsense) {
     EXPECT_EQ(Obey(*this, "until btn_agreeAndPlay 2"), R"({"ok":true})");
     EXPECT_EQ(Obey(*this, "shot " + picture), R"({"ok":true})");
     EXPECT_GT(std::filesystem::file_size(picture), 20'000u);
-    for (const char* line : {"", "dance", "tap nothing", "wait soon", "set rain on"}) {
+    const std::vector<std::string> nonsense{"",          "dance",       "tap nothing",
+                                            "wait soon", "set rain on", "shot " + picture + ".txt"};
+    for (const std::string& line : nonsense) {
         EXPECT_TRUE(Obey(*this, line).starts_with(R"({"ok":false,"error":)")) << line;
     }
+    EXPECT_FALSE(std::filesystem::exists(picture + ".txt"));
 }
 
 // Else the town's first frames would wait for their pages, after the loading screen has stood idle.
