@@ -1,6 +1,7 @@
 #include "engine/render/ScenePainter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -40,9 +41,7 @@ void ScenePainter::PaintWorld(const Affine& view) {
     for (const Node* layer : Scene::Instance().Layers()) {
         if (layer->Space == Node::eSpace::Inherited) Collect(Enter(*layer, {nullptr, view, WHITE, WORLD_UNIT}), 0);
     }
-    std::ranges::sort(_ranks, [](const Rank& a, const Rank& b) {
-        return a.Order != b.Order ? a.Order < b.Order : a.Y != b.Y ? a.Y > b.Y : a.Index < b.Index;
-    });
+    std::ranges::sort(_ranks);
 
     const auto paint = [this](auto first, auto end) {
         for (; first != end; ++first) {
@@ -55,6 +54,18 @@ void ScenePainter::PaintWorld(const Affine& view) {
     paint(_ranks.begin(), unlit);
     _list.ApplyLights(camera ? camera->Ambient : WHITE);
     paint(unlit, _ranks.end());
+}
+
+// One number holds order and height, so that sorting thousands of things a frame compares little.
+ScenePainter::Rank::Rank(int order, float y, unsigned index) : Index(index) {
+    const auto bits = std::bit_cast<std::uint32_t>(y);
+    // Floats as unsigned numbers that rise with them, turned round so that the highest comes first.
+    const std::uint32_t rising = bits & 0x8000'0000 ? ~bits : bits | 0x8000'0000;
+    Key = std::uint64_t{static_cast<std::uint32_t>(order) ^ 0x8000'0000} << 32 | ~rising;
+}
+
+int ScenePainter::Rank::Order() const {
+    return static_cast<int>(static_cast<std::uint32_t>(Key >> 32) ^ 0x8000'0000);
 }
 
 ScenePainter::Spot ScenePainter::Enter(const Node& node, const Spot& parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -29,10 +31,14 @@ private:
         float Unit;
     };
 
+    /// Sorts by order, then from the highest y down, then in tree order.
     struct Rank {
-        int Order;
-        float Y;
+        std::uint64_t Key;
         unsigned Index;
+
+        Rank(int order, float y, unsigned index);
+        int Order() const;
+        auto operator<=>(const Rank&) const = default;
     };
 
     static Spot Enter(const Node& node, const Spot& parent);
