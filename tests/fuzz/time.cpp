@@ -1,5 +1,6 @@
 // Any packet from the time server must be read as no answer or as a moment in the protocol's range, and a town must
-// live on through that moment: the clock set to it, the daily reset caught up, and the records still saved.
+// live on through that moment: the clock set to it, the daily reset caught up, and the records still saved. Saved
+// then, the town must also load again when the clock has gone back.
 
 #include <spdlog/logger.h>
 
@@ -27,10 +28,14 @@ class Run : public RulesRun {
 public:
     Run() : _town(nlohmann::json::parse(std::ifstream(SharePath("source/tests/towns/mid.json")))) {}
 
-    void Reload() {
-        for (const auto& [name, record] : _town.items())
-            PreferenceStore::Instance().SetString(name + "Data", record.dump());
-        PreferenceStore::Instance().Flush();
+    /// From the stored town, or from what was saved last.
+    void Reload(bool fromStoredTown) {
+        if (fromStoredTown) {
+            for (const auto& [name, record] : _town.items()) {
+                PreferenceStore::Instance().SetString(name + "Data", record.dump());
+            }
+            PreferenceStore::Instance().Flush();
+        }
         _device->Skip(duration<double>(WOKEN.ToLocalTime() - _device->Now()).count());
         TimeMgr& time = TimeMgr::Instance();
         time.CurrentTime = WOKEN;
@@ -62,13 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (!moment) return 0;
     if (*moment < EARLIEST || *moment >= LATEST) std::abort();
 
-    run.Reload();
+    run.Reload(true);
     const LocalTime answer = ToLocalTime(*moment);
     run.Answer(answer);
     RulesRun::Wait(2.5);
     // The clock ticks on from the answer.
     const TimeSpan sinceAnswer = TimeMgr::Now() - DateTime(answer);
     if (sinceAnswer < TimeSpan{} || sinceAnswer > TimeSpan::FromSeconds(4)) std::abort();
+    if (!nlohmann::json::accept(RulesRun::Data().GetUserData())) std::abort();
+
+    RulesRun::Data().LocalSave();
+    run.Reload(false);
+    RulesRun::Wait(1.5);
     if (!nlohmann::json::accept(RulesRun::Data().GetUserData())) std::abort();
     return 0;
 }
