@@ -16,7 +16,7 @@ void RankPlate::Bind(Binder& bind) {
 
 void RankPlate::Show(int townLevel) {
     img_rank->SetSprite(UISprite::GetTownRankIcon(townLevel - 1));
-    txt_rank->SetText(fmt::format("Rank {}", townLevel));
+    txt_rank->SetText(StrUtil::ToI2("@TownRank", townLevel));
     txt_rankName->SetText(StrUtil::ToI2(fmt::format("TownRankName{}", townLevel)));
 }
 

@@ -75,7 +75,9 @@ void DeleteAuthPopup::OnDeleted() {
 
 void DeleteAuthPopup::OnFailed() {
     SetBusy(false);
-    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"));
+    // The message stands alone, not over the question's buttons, and leads back to where the player came from.
+    Close();
+    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"), [] { UIPopups::ShowOptionPopup(SUPPORT_TAB); });
 }
 
 void DeleteAuthPopup::SetBusy(bool busy) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "platform/device/Device.h"
 #include "presentation/popups/UIPopups.h"
 
@@ -15,5 +16,5 @@ void OptionPopup::Bind(Binder& bind) {
     Popup::Bind(bind);
     Text* txt_version{};
     BIND(txt_version);
-    txt_version->SetText(std::string("Version ") + Device::APP_VERSION);
+    txt_version->SetText(StrUtil::ToI2("@AppVersion", Device::APP_VERSION));
 }
