@@ -16,7 +16,7 @@ class Database;
 /// Texts by key, kept in one SQLite file. Changes wait in memory until a flush stores all of them or none.
 class PreferenceStore final : public Service<PreferenceStore> {
 public:
-    /// Throws, having changed nothing, when the file is damaged or another game has it open.
+    /// Throws, having changed nothing, when the file is damaged or read-only, or another game has it open.
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
 
