@@ -26,7 +26,15 @@ SettingValues SettingValues::ForDesktop() {
 }
 
 void SettingValues::AddSharedFlags(CLI::App& app) {
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + '\n'; });
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        // The library's own words for a misspelt setting speak of INI files.
+        constexpr std::string_view EXTRA = "INI was not able to parse ";
+        const std::string_view what = error.what();
+        if (dynamic_cast<const CLI::ConfigError*>(&error) && what.starts_with(EXTRA)) {
+            return "The settings file has no setting called " + std::string(what.substr(EXTRA.size())) + '\n';
+        }
+        return std::string(what) + '\n';
+    });
     app.add_option("--data-dir", DataDir, "Where the town is kept");
     app.add_option("--database-url", DatabaseUrl, "The cloud: a file, or an https address");
     app.add_option("--player", Player, "The name to sign in with; empty plays anonymously");
