@@ -48,11 +48,13 @@ TEST_F(TablesTest, EveryGuideStepIsOpenedByTheStepsBeforeIt) {
 TEST_F(TablesTest, AMistakeNamesItsFileAndLine) {
     const struct {
         const char *File, *From, *To, *Message;
-    } cases[] = {{"stores.toml", "Site2BuiltNum 1", "Site9BuiltNum 1", "[WaterGun]: 'Site9BuiltNum 1' is no condition"},
+    } cases[] = {{"stores.toml", "Site2BuiltNum 1", "Site9BuiltNum 1",
+                  "stores.toml:11: [WaterGun]: 'Site9BuiltNum 1' is no condition"},
                  {"stores.toml", "Site2BuiltNum 1", "Site2BuiltNum", "needs one number"},
                  {"stores.toml", "[Toy]", "[Toys]", "'Toys' is unknown"},
                  {"guests.toml", "Site1BuiltNum 3", "TownLevel 3", "only wait for buildings"},
-                 {"customers.toml", "chance = [10]", "chance = [10, 20]", "one entry or 4"},
+                 {"customers.toml", "chance = [10]", "chance = [10, 20]",
+                  "customers.toml:13: [Cat]: 'chance' takes one entry or 4"},
                  {"facilities.toml", "seconds = 5", "seconds = 0", "above 0"},
                  {"costumes.toml", "Site1_Fee_Bonus", "Tour_Add_Exp", "fee bonus"},
                  {"tracks.toml", "[Track2]", "[Track2", "tracks.toml:6"}};

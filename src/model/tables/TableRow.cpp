@@ -12,10 +12,14 @@ struct TableRow::Section {
     const std::filesystem::path& File;
     const toml::table& Fields;
     std::vector<std::string> Asked;
+    /// The field last asked for that is there: a mistake is most likely in it.
+    const toml::node* Last = nullptr;
 
     toml::node_view<const toml::node> Ask(std::string_view field) {
         Asked.emplace_back(field);
-        return Fields[field];
+        const toml::node_view<const toml::node> value = Fields[field];
+        if (value) Last = value.node();
+        return value;
     }
 };
 
@@ -103,5 +107,6 @@ double TableRow::Positive(std::optional<double> number, std::string_view field) 
 }
 
 void TableRow::Fail(std::string_view problem) const {
-    throw LoadError(_section.File, LineOf(_section.Fields.source()), fmt::format("[{}]: {}", _name, problem));
+    const toml::node& where = _section.Last ? *_section.Last : _section.Fields;
+    throw LoadError(_section.File, LineOf(where.source()), fmt::format("[{}]: {}", _name, problem));
 }
