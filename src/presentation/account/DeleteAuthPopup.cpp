@@ -75,9 +75,7 @@ void DeleteAuthPopup::OnDeleted() {
 
 void DeleteAuthPopup::OnFailed() {
     SetBusy(false);
-    // The message stands alone, not over the question's buttons, and leads back to where the player came from.
-    Close();
-    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"), [] { UIPopups::ShowOptionPopup(SUPPORT_TAB); });
+    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"));
 }
 
 void DeleteAuthPopup::SetBusy(bool busy) {
