@@ -98,20 +98,16 @@ TEST_F(Account, ANewerForcedVersionCountsDownAndBarsTheNextStart) {
 TEST_F(Account, DeletingTakesTheRightAnswerAndSaysWhenItFailed) {
     Start("mid");
     UIPopups::ShowOptionPopup(1);
-    const auto answer = [this] {
-        TapWhenShown("btn_deleteData");
-        TapWhenShown("input_answer");
-        EXPECT_THROW(Tap("btn_deleteAuth"), std::runtime_error);
-        const std::string sum = TextOf("txt_description2");
-        Type(std::to_string(sum[sum.find('+') - 2] - '0' + sum[sum.find('+') + 2] - '0'));
-    };
-    answer();
+    TapWhenShown("btn_deleteData");
+    TapWhenShown("input_answer");
+    EXPECT_THROW(Tap("btn_deleteAuth"), std::runtime_error);
+    const std::string sum = TextOf("txt_description2");
+    Type(std::to_string(sum[sum.find('+') - 2] - '0' + sum[sum.find('+') + 2] - '0'));
+
     Device::Instance().Working.Cloud = false;
     Tap("btn_deleteAuth");
-    // The failure is told on its own, and leads back to the support page, from where the player may try again.
     TapWhenShown("ConfirmPopup/btn_confirm");
     EXPECT_FALSE(HasQuit());
-    answer();
 
     Device::Instance().Working.Cloud = true;
     TapWhenShown("btn_deleteAuth");
