@@ -48,14 +48,16 @@ protected:
         Wait(_chance.Range(0.1f, 1.5f));
     }
 
-    /// The town with its HUD and nothing over it. The tutorial holds the screen by design: there, something to touch.
+    /// The town with its HUD and nothing over it, where the back key would offer to quit. The tutorial holds the
+    /// screen by design: there, something to touch.
     static bool IsPlainTown() {
         const PopupMgr& popups = PopupMgr::Instance();
         if (popups.IsOnTutorial)
             return std::ranges::any_of(LookAround(),
                                        [](const Sight& sight) { return sight.ActsOnTap() && sight.CanBeTapped(); });
         return popups.IsStackClean() && popups.IsMiniGameStackClean() && !MiniGameLink::IsPlaying() &&
-               !ConversationLink::IsShowing() && !CaptureLink::IsOpen() && !popups.IsCovered() && CanTap("btn_menu");
+               !ConversationLink::IsShowing() && !CaptureLink::IsOpen() && !popups.IsCovered() && CanTap("btn_menu") &&
+               popups.IsPossibleClickBackBtn && popups.IsPossibleRemovePopup;
     }
 
     static std::string Overspending() {
@@ -114,16 +116,11 @@ protected:
         if (!HasQuit()) ADD_FAILURE() << "the town did not come back from: " << WhatIsShowing();
     }
 
-    /// Where the back key is refused or does nothing, these are how a player leaves: a reward that closes only by being
-    /// taken, a game played to its close button.
-    static constexpr std::array<std::string_view, 8> WAYS_OUT{"ConversationMgr/btn_skip",
-                                                              "btn_confirm",
-                                                              "btn_close",
-                                                              "_btnClose",
-                                                              "btn_ok",
-                                                              "btn_cancel",
-                                                              "btn_getReward",
-                                                              "btn_attendance"};
+    /// Where the back key is refused or does nothing, these are how a player leaves: a reward that closes only by
+    /// being taken, a conversation read to its end, a tour walked to its end, a game played to its close button.
+    static constexpr auto WAYS_OUT = std::to_array<std::string_view>(
+        {"ConversationMgr/btn_skip", "ConversationMgr/btn_end", "ConversationMgr/btn_nextPage", "btn_confirm",
+         "btn_close", "_btnClose", "btn_ok", "btn_cancel", "btn_getReward", "btn_attendance", "btn_move"});
 
     Generator _chance{static_cast<std::uint64_t>(FromEnvironment("RANDOM_SEED", 1))};
 };
