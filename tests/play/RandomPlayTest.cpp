@@ -120,7 +120,8 @@ protected:
     /// being taken, a conversation read to its end, a tour walked to its end, a game played to its close button.
     static constexpr auto WAYS_OUT = std::to_array<std::string_view>(
         {"ConversationMgr/btn_skip", "ConversationMgr/btn_end", "ConversationMgr/btn_nextPage", "btn_confirm",
-         "btn_close", "_btnClose", "btn_ok", "btn_cancel", "btn_getReward", "btn_attendance", "btn_move"});
+         "btn_close", "_btnClose", "btn_ok", "btn_cancel", "btn_getReward", "btn_attendance",
+         "TouristAttractionPopup/btn_move"});
 
     Generator _chance{static_cast<std::uint64_t>(FromEnvironment("RANDOM_SEED", 1))};
 };
