@@ -45,6 +45,9 @@ TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
     EXPECT_EQ(PixelAt("town-0.qoi", 0, 0), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 30, 10), 0u);
     EXPECT_EQ(PixelAt("town-0.qoi", 49, 10), 0xFF2E3A5Bu) << "the inherited outline";
+    EXPECT_EQ(PixelAt("town-0.qoi", 5, 48 + 5), 0x66000066u) << "the half-size level below the page";
+    EXPECT_EQ(PixelAt("town-0.qoi", 2, 48 + 24 + 2), 0x66000066u) << "the quarter-size level below that";
+    EXPECT_EQ(PixelAt("town-0.qoi", 60, 48 + 5), 0u) << "beside the smaller levels";
 }
 
 TEST_F(AtlasBake, SpillsOntoANewPageAndRemovesItWhenNoLongerNeeded) {

@@ -39,13 +39,23 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// A page file holds the page and, below it at the left edge, its smaller levels. Making them here instead, as the
+/// driver would, costs several times the upload, and is what a screen's first frame would wait for.
 void LoadPage(Texture& page) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load(page.File.c_str()), SDL_FreeSurface);
-    if (!surface || glm::ivec2{surface->w, surface->h} != page.Size)
+    int rows = 0;
+    for (int level = 0; level <= LAST_MIP_LEVEL; ++level) rows += std::max(page.Size.y >> level, 1);
+    if (!surface || surface->w != page.Size.x || surface->h != rows || surface->pitch != surface->w * 4)
         throw LoadError(page.File, 0, "not this atlas page");
     Allocate(page, LAST_MIP_LEVEL + 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->w);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int level = 0, top = 0; level <= LAST_MIP_LEVEL; top += std::max(page.Size.y >> level, 1), ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(page.Size.x >> level, 1),
+                        std::max(page.Size.y >> level, 1), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels + ptrdiff_t{top} * surface->pitch);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void Scissor(const Rect& clip) {

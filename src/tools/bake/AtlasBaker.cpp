@@ -18,6 +18,9 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 constexpr int PAGE_STEP = 16;
+/// The smaller mip levels baked under each page, as many as the renderer samples, so the driver need not make them
+/// when the page is first drawn.
+constexpr int MIP_LEVELS = 2;
 // Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
 constexpr int PADDING = 4;
 constexpr int LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING;
@@ -86,6 +89,34 @@ Bitmap Draw(const Page& page) {
     return bitmap;
 }
 
+/// The page with its smaller levels below it, each half the one above and at the left edge. The sizes are
+/// multiples of PAGE_STEP, so every pixel of a level is the mean of four, which is right for premultiplied alpha.
+Bitmap WithMipLevels(const Bitmap& page) {
+    int height = page.height;
+    for (int level = 1, rows = page.height; level <= MIP_LEVELS; ++level) height += rows /= 2;
+    Bitmap stack(page.width, height);
+    std::ranges::copy(page.pixels, stack.pixels.begin());
+    for (int level = 1, top = 0, width = page.width, rows = page.height; level <= MIP_LEVELS; ++level) {
+        const int above = top;
+        top += rows;
+        width /= 2;
+        rows /= 2;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Pixel* quad[] = {&stack.At(2 * x, above + 2 * y), &stack.At(2 * x + 1, above + 2 * y),
+                                       &stack.At(2 * x, above + 2 * y + 1), &stack.At(2 * x + 1, above + 2 * y + 1)};
+                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                    int sum = 2;
+                    for (const Pixel* pixel : quad) sum += pixel->*channel;
+                    return static_cast<std::uint8_t>(sum / 4);
+                };
+                stack.At(x, top + y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+            }
+        }
+    }
+    return stack;
+}
+
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
     const SpriteSource& sprite = *cell.sprite;
     index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING << ' ' << cell.rect.y + PADDING
@@ -110,7 +141,7 @@ void BakeAtlas(const fs::path& folder, const fs::path& outputFolder) {
     std::ostringstream spriteLines;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const Bitmap bitmap = Draw(pages[page]);
-        WriteWholeFile(outputFolder / pageFile(page), EncodeQoi(bitmap));
+        WriteWholeFile(outputFolder / pageFile(page), EncodeQoi(WithMipLevels(bitmap)));
         pageLines << "page " << pageFile(page) << ' ' << bitmap.width << ' ' << bitmap.height << '\n';
         for (const Cell& cell : pages[page].cells) Describe(cell, page, spriteLines);
     }
