@@ -97,5 +97,5 @@ bool Display::SaveSnapshot(const std::filesystem::path& file) const {
 
 void Display::Preload(std::string_view atlas) {
     if (!Window()) return;
-    for (Texture* page : Atlases::Instance().PagesOf(atlas)) Renderer::Upload(*page);
+    for (Texture* page : Atlases::Instance().PagesOf(atlas)) GetRenderer().Preload(*page);
 }

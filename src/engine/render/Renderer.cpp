@@ -11,8 +11,7 @@ namespace {
 
 /// Light is soft, so it is worked out coarsely.
 constexpr int LIGHT_MAP_DIVISOR = 8;
-/// Any further, and neighbours on a page would bleed across their padding.
-constexpr int LAST_MIP_LEVEL = 2;
+constexpr int LAST_MIP_LEVEL = Texture::PAGE_LEVELS - 1;
 
 void AttachShader(GLuint program, GLenum kind, std::string_view asset) {
     const std::string source = ReadFile(AssetPath(asset));
@@ -97,6 +96,11 @@ void Renderer::Upload(Texture& texture) {
     texture.ChangedTo = 0;
 }
 
+void Renderer::Preload(Texture& page) {
+    Upload(page);
+    _pages.Hold(page);
+}
+
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     Run(list, size, 0);
 }
@@ -143,6 +147,10 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer) 
         Scissor(call.Clip);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
+    }
+    for (Texture* page : _pages.EndFrame(list)) {
+        glDeleteTextures(1, &page->Id);
+        page->Id = 0;
     }
 }
 

@@ -8,6 +8,9 @@
 
 /// A picture for the renderer, which uploads it when it is first drawn: from a file, or from memory.
 struct Texture {
+    /// An atlas page's mip levels: any more, and neighbours on a page would bleed across their padding.
+    static constexpr int PAGE_LEVELS = 3;
+
     glm::ivec2 Size{0};
     /// An atlas page with premultiplied alpha.
     std::filesystem::path File;

@@ -105,7 +105,7 @@ Bitmap WithMipLevels(const Bitmap& page) {
             for (int x = 0; x < width; ++x) {
                 const Pixel* quad[] = {&stack.At(2 * x, above + 2 * y), &stack.At(2 * x + 1, above + 2 * y),
                                        &stack.At(2 * x, above + 2 * y + 1), &stack.At(2 * x + 1, above + 2 * y + 1)};
-                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                const auto mean = [&](std::uint8_t Pixel::* channel) {
                     int sum = 2;
                     for (const Pixel* pixel : quad) sum += pixel->*channel;
                     return static_cast<std::uint8_t>(sum / 4);
