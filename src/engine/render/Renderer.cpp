@@ -1,11 +1,12 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <numeric>
 
 #include "engine/core/Files.h"
+#include "engine/render/Atlases.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ void Allocate(Texture& texture, int levels) {
 /// A page file holds the page and, below it at the left edge, its smaller levels. Making them here instead, as the
 /// driver would, costs several times the upload, and is what a screen's first frame would wait for.
 void LoadPage(Texture& page) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load(page.File.c_str()), SDL_FreeSurface);
+    const std::shared_ptr<SDL_Surface> surface = Atlases::Pixels(page);
+    page.Reading = {};
     int rows = 0;
     for (int level = 0; level <= LAST_MIP_LEVEL; ++level) rows += std::max(page.Size.y >> level, 1);
     if (!surface || surface->w != page.Size.x || surface->h != rows || surface->pitch != surface->w * 4)
