@@ -11,7 +11,8 @@
 /// when they pass the budget do those drawn longest ago go, and never one that the frame drew.
 class PageCache {
 public:
-    /// The town's own pages and the loading screen's, with room for a screen's besides.
+    /// The town's own pages (129 MiB) and the loading screen's (12), which must all stay through the loading wait, with
+    /// a little room besides; the heap and textures together stay under 160 MiB.
     static constexpr std::size_t BUDGET = std::size_t{144} << 20;
 
     /// What a page takes with its smaller levels.
