@@ -39,22 +39,26 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// A page file holds the page and, below it at the left edge, its smaller levels. Making them here instead, as the
-/// driver would, costs several times the upload, and is what a screen's first frame would wait for.
+/// A page file holds the page and, below it, its smaller levels, level n in 2^n bands of rows side by side. Making
+/// them here instead, as the driver would, costs a compile on the first page and, on each, time the frame waits for.
 void LoadPage(Texture& page) {
     const std::shared_ptr<SDL_Surface> surface = Atlases::Pixels(page);
     page.Reading = {};
-    int rows = 0;
-    for (int level = 0; level <= LAST_MIP_LEVEL; ++level) rows += std::max(page.Size.y >> level, 1);
+    int rows = page.Size.y;
+    for (int level = 1; level <= LAST_MIP_LEVEL; ++level) rows += page.Size.y >> (2 * level);
     if (!surface || surface->w != page.Size.x || surface->h != rows || surface->pitch != surface->w * 4)
         throw LoadError(page.File, 0, "not this atlas page");
     Allocate(page, LAST_MIP_LEVEL + 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->w);
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int level = 0, top = 0; level <= LAST_MIP_LEVEL; top += std::max(page.Size.y >> level, 1), ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, std::max(page.Size.x >> level, 1),
-                        std::max(page.Size.y >> level, 1), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels + ptrdiff_t{top} * surface->pitch);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (int level = 1, top = page.Size.y; level <= LAST_MIP_LEVEL; top += page.Size.y >> (2 * level), ++level) {
+        const int width = page.Size.x >> level;
+        const int bandRows = page.Size.y >> (2 * level);
+        for (int band = 0; band < 1 << level; ++band) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, band * bandRows, width, bandRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels + ptrdiff_t{top} * surface->pitch + ptrdiff_t{band} * width * 4);
+        }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }

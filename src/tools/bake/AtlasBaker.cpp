@@ -89,29 +89,39 @@ Bitmap Draw(const Page& page) {
     return bitmap;
 }
 
-/// The page with its smaller levels below it, each half the one above and at the left edge. The sizes are
-/// multiples of PAGE_STEP, so every pixel of a level is the mean of four, which is right for premultiplied alpha.
+/// Half the size: the sizes are multiples of PAGE_STEP, so every pixel is the mean of four, which is right for
+/// premultiplied alpha.
+Bitmap Halved(const Bitmap& above) {
+    Bitmap half(above.width / 2, above.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel* quad[] = {&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y), &above.At(2 * x, 2 * y + 1),
+                                   &above.At(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                int sum = 2;
+                for (const Pixel* pixel : quad) sum += pixel->*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// The page with its smaller levels below it. Level n is cut into 2^n bands of rows, laid side by side across the
+/// page's width, so the file holds no empty pixels that would cost time to read.
 Bitmap WithMipLevels(const Bitmap& page) {
     int height = page.height;
-    for (int level = 1, rows = page.height; level <= MIP_LEVELS; ++level) height += rows /= 2;
+    for (int level = 1; level <= MIP_LEVELS; ++level) height += page.height >> (2 * level);
     Bitmap stack(page.width, height);
     std::ranges::copy(page.pixels, stack.pixels.begin());
-    for (int level = 1, top = 0, width = page.width, rows = page.height; level <= MIP_LEVELS; ++level) {
-        const int above = top;
-        top += rows;
-        width /= 2;
-        rows /= 2;
-        for (int y = 0; y < rows; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const Pixel* quad[] = {&stack.At(2 * x, above + 2 * y), &stack.At(2 * x + 1, above + 2 * y),
-                                       &stack.At(2 * x, above + 2 * y + 1), &stack.At(2 * x + 1, above + 2 * y + 1)};
-                const auto mean = [&](std::uint8_t Pixel::* channel) {
-                    int sum = 2;
-                    for (const Pixel* pixel : quad) sum += pixel->*channel;
-                    return static_cast<std::uint8_t>(sum / 4);
-                };
-                stack.At(x, top + y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-            }
+    Bitmap smaller = page;
+    for (int level = 1, top = page.height; level <= MIP_LEVELS; top += page.height >> (2 * level), ++level) {
+        smaller = Halved(smaller);
+        const int rows = page.height >> (2 * level);
+        for (int y = 0; y < smaller.height; ++y) {
+            for (int x = 0; x < smaller.width; ++x)
+                stack.At(y / rows * smaller.width + x, top + y % rows) = smaller.At(x, y);
         }
     }
     return stack;
