@@ -11,6 +11,7 @@
 #include "app/driver/Harness.h"
 #include "engine/core/Files.h"
 #include "engine/render/Display.h"
+#include "engine/render/PageCache.h"
 #include "engine/render/Texture.h"
 #include "town/customers/CustomerController.h"
 
@@ -60,13 +61,8 @@ inline double HeapMiB() {
     return static_cast<double>(info.uordblks + info.hblkhd) / MIB;
 }
 
-/// What a texture takes once uploaded: an atlas page with its two smaller mip levels, anything else as it is.
+/// What a texture takes once uploaded: an atlas page with its smaller mip levels, anything else as it is.
 inline double TextureMiB(const Texture& texture) {
-    constexpr int PAGE_LEVELS = 3;
-    const int levels = texture.File.empty() ? 1 : PAGE_LEVELS;
-    const int channels = texture.File.empty() ? texture.Channels : 4;
-    double bytes = 0;
-    for (int level = 0; level < levels; ++level)
-        bytes += static_cast<double>(std::max(texture.Size.x >> level, 1)) * std::max(texture.Size.y >> level, 1);
-    return bytes * channels / MIB;
+    if (!texture.File.empty()) return static_cast<double>(PageCache::Bytes(texture)) / MIB;
+    return static_cast<double>(texture.Size.x) * texture.Size.y * texture.Channels / MIB;
 }

@@ -7,6 +7,7 @@
 #include "app/GameMgr.h"
 #include "app/first_scene/LoadScene.h"
 #include "engine/render/Atlases.h"
+#include "engine/render/PageCache.h"
 #include "engine/text/Fonts.h"
 
 namespace {
@@ -20,32 +21,42 @@ double ResidentMiB() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / MIB;
 }
 
-/// The textures that have been drawn, which the driver keeps until the game ends.
+/// The textures that the driver holds: the atlas pages that the renderer keeps, as it keeps them, and everything else
+/// that has been drawn.
 class Drawn {
 public:
     void Add(const DrawList& list) {
         for (const DrawList::Call& call : list.Calls) {
             for (const Texture* texture : call.Textures)
-                if (texture) _textures.insert(texture);
+                if (texture && texture->File.empty()) _others.insert(texture);
         }
+        _pages.EndFrame(list);
     }
     /// As the loading screen does.
     void AddTownArt() {
         for (const char* atlas : LoadScene::TOWN_ATLASES) {
-            for (const Texture* page : Atlases::Instance().PagesOf(atlas)) _textures.insert(page);
+            for (Texture* page : Atlases::Instance().PagesOf(atlas)) _pages.Hold(*page);
+        }
+    }
+    /// Each screen in turn over the town, as after every one has been seen once.
+    void AddEveryScreen(const DrawList& town) {
+        for (const auto& index : ListFiles(BakedPath("art"), ".atlas")) {
+            for (Texture* page : Atlases::Instance().PagesOf(index.stem().string())) _pages.Hold(*page);
+            Add(town);
         }
     }
     double MiB() const {
-        double sum = 0;
-        for (const Texture* texture : _textures) sum += TextureMiB(*texture);
+        double sum = static_cast<double>(_pages.Held()) / MIB;
+        for (const Texture* texture : _others) sum += TextureMiB(*texture);
         return sum;
     }
 
 private:
-    std::set<const Texture*> _textures;
+    PageCache _pages;
+    std::set<const Texture*> _others;
 };
 
-/// Every page of every atlas, as after each screen has been seen once.
+/// Every page of every atlas, which the driver would hold after each screen had been seen if none were let go.
 double AllArtMiB() {
     double sum = TextureMiB(Fonts::Instance().Page());
     for (const auto& index : ListFiles(BakedPath("art"), ".atlas")) {
@@ -75,6 +86,8 @@ void FullestTownMemory(benchmark::State& state) {
         state.counters["textures_MiB"] = drawn.MiB();
         state.counters["total_MiB"] = HeapMiB() + drawn.MiB();
         state.counters["every_texture_MiB"] = AllArtMiB();
+        drawn.AddEveryScreen(Display::Instance().Batch());
+        state.counters["total_after_every_screen_MiB"] = HeapMiB() + drawn.MiB();
         state.counters["resident_MiB"] = ResidentMiB();
     }
 }

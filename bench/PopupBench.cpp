@@ -20,8 +20,8 @@
 
 namespace {
 
-/// A context of our own, for the pages that a frame draws first: reading them and making their mip levels is the
-/// part of the graphics work that the game's own thread pays for.
+/// A context of our own, for the pages that a frame draws first: reading and uploading them is the part of the
+/// graphics work that the game's own thread pays for.
 class Uploads {
 public:
     /// Uploads what the batch draws that the driver has not seen, and says how long that took.

@@ -5,6 +5,7 @@
 #include "app/GameMgr.h"
 #include "engine/core/Application.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/Atlases.h"
 #include "engine/render/Display.h"
 #include "engine/render/GlWindow.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +21,8 @@ Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
     AddEngineServices(_services, {settings.Width, settings.Height},
                       simulation ? Audio::eOutput::Silent : Audio::eOutput::Device);
     if (!simulation) {
+        // The first frame's page, and the icon on it, are read while the window opens.
+        Atlases::Instance().ReadAhead("title");
         Display::Instance().OpenWindow("Brindlemoor");
         Display::Instance().Window()->SetIcon(*Sprite::Get("title/icon"));
     }

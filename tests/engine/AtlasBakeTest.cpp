@@ -45,6 +45,11 @@ TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
     EXPECT_EQ(PixelAt("town-0.qoi", 0, 0), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 30, 10), 0u);
     EXPECT_EQ(PixelAt("town-0.qoi", 49, 10), 0xFF2E3A5Bu) << "the inherited outline";
+    // The half-size level, 40 by 24, in two bands of 12 rows; then the quarter-size one in four bands of 3.
+    EXPECT_EQ(PixelAt("town-0.qoi", 5, 48 + 5), 0x66000066u) << "the first band of the half-size level";
+    EXPECT_EQ(PixelAt("town-0.qoi", 40 + 5, 48 + 1), 0x66000066u) << "its second band, from its 13th row";
+    EXPECT_EQ(PixelAt("town-0.qoi", 40 + 30, 48 + 11), 0u) << "below the sprite";
+    EXPECT_EQ(PixelAt("town-0.qoi", 2, 48 + 12 + 2), 0x66000066u) << "the quarter-size level";
 }
 
 TEST_F(AtlasBake, SpillsOntoANewPageAndRemovesItWhenNoLongerNeeded) {

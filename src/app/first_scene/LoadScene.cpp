@@ -70,10 +70,14 @@ Routine LoadScene::LoadSceneProcess() {
 }
 
 Routine LoadScene::PreloadArt() {
-    for (float loaded = 0; const char* atlas : TOWN_ATLASES) {
+    // Each atlas is read on other threads while the one before it is uploaded, so that no frame waits long for it.
+    Display& display = Display::Instance();
+    display.ReadAhead(TOWN_ATLASES[0]);
+    for (size_t loaded = 0; loaded < TOWN_ATLASES.size();) {
         co_await Seconds(0.1);
-        Display::Instance().Preload(atlas);
-        ShowProgress(PROGRESS_WITH_ART * ++loaded / TOWN_ATLASES.size());
+        if (loaded + 1 < TOWN_ATLASES.size()) display.ReadAhead(TOWN_ATLASES[loaded + 1]);
+        display.Preload(TOWN_ATLASES[loaded]);
+        ShowProgress(PROGRESS_WITH_ART * float(++loaded) / TOWN_ATLASES.size());
     }
 }
 

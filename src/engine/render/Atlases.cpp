@@ -1,5 +1,7 @@
 #include "engine/render/Atlases.h"
 
+#include <SDL_image.h>
+
 #include <sstream>
 
 #include "engine/core/Files.h"
@@ -47,4 +49,18 @@ std::vector<Texture*> Atlases::PagesOf(std::string_view atlas) {
         if (stem.substr(0, stem.rfind('-')) == atlas) pages.push_back(&page);
     }
     return pages;
+}
+
+void Atlases::ReadAhead(std::string_view atlas) {
+    for (Texture* page : PagesOf(atlas)) {
+        if (page->Id != 0 || page->Reading.valid()) continue;
+        page->Reading = std::async(std::launch::async, [file = page->File] {
+                            return std::shared_ptr<SDL_Surface>(IMG_Load(file.c_str()), SDL_FreeSurface);
+                        }).share();
+    }
+}
+
+std::shared_ptr<SDL_Surface> Atlases::Pixels(const Texture& page) {
+    if (page.Reading.valid()) return page.Reading.get();
+    return {IMG_Load(page.File.c_str()), SDL_FreeSurface};
 }

@@ -14,6 +14,10 @@ public:
 
     const Sprite* Find(std::string_view name) const;
     std::vector<Texture*> PagesOf(std::string_view atlas);
+    /// Starts reading the pages of an atlas that are not uploaded, each on a thread of its own.
+    void ReadAhead(std::string_view atlas);
+    /// A page's pixels, as read ahead or else read now; null if the file cannot be read.
+    static std::shared_ptr<SDL_Surface> Pixels(const Texture& page);
 
 private:
     void ReadIndex(const std::filesystem::path& file);

@@ -95,7 +95,11 @@ bool Display::SaveSnapshot(const std::filesystem::path& file) const {
     return !_photo->Snapshot.Pixels.empty() && Write(_photo->Snapshot, file);
 }
 
+void Display::ReadAhead(std::string_view atlas) {
+    if (Window()) Atlases::Instance().ReadAhead(atlas);
+}
+
 void Display::Preload(std::string_view atlas) {
     if (!Window()) return;
-    for (Texture* page : Atlases::Instance().PagesOf(atlas)) Renderer::Upload(*page);
+    for (Texture* page : Atlases::Instance().PagesOf(atlas)) GetRenderer().Preload(*page);
 }

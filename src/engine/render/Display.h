@@ -44,6 +44,8 @@ public:
     bool SaveSnapshot(const std::filesystem::path& file) const;
     /// Loads an atlas's pages now rather than when they are first drawn.
     void Preload(std::string_view atlas);
+    /// Starts reading an atlas's pages on other threads, for a Preload to come.
+    void ReadAhead(std::string_view atlas);
 
 private:
     struct Photo;

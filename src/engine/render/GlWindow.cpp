@@ -1,10 +1,10 @@
 #include "engine/render/GlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <stdexcept>
 
+#include "engine/render/Atlases.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -84,7 +84,7 @@ Vec2 GlWindow::ToScreen(Vec2 point) const {
 }
 
 void GlWindow::SetIcon(const Sprite& icon) {
-    SDL_Surface* page = IMG_Load(icon.Page->File.c_str());
+    const std::shared_ptr<SDL_Surface> page = Atlases::Pixels(*icon.Page);
     if (!page) return;
     const glm::ivec2 corner(glm::round(icon.Uv.At({0, 1}) * Vec2(icon.Page->Size)));
     const glm::ivec2 size(glm::round(glm::abs(icon.Uv.Size()) * Vec2(icon.Page->Size)));
@@ -93,7 +93,6 @@ void GlWindow::SetIcon(const Sprite& icon) {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page->pitch, page->format->format);
     SDL_SetWindowIcon(_window, cut);
     SDL_FreeSurface(cut);
-    SDL_FreeSurface(page);
 }
 
 void GlWindow::Swap() {

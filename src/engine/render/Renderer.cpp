@@ -1,18 +1,18 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <numeric>
 
 #include "engine/core/Files.h"
+#include "engine/render/Atlases.h"
 
 namespace {
 
 /// Light is soft, so it is worked out coarsely.
 constexpr int LIGHT_MAP_DIVISOR = 8;
-/// Any further, and neighbours on a page would bleed across their padding.
-constexpr int LAST_MIP_LEVEL = 2;
+constexpr int LAST_MIP_LEVEL = Texture::PAGE_LEVELS - 1;
 
 void AttachShader(GLuint program, GLenum kind, std::string_view asset) {
     const std::string source = ReadFile(AssetPath(asset));
@@ -39,13 +39,28 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// A page file holds the page and, below it, its smaller levels, level n in 2^n bands of rows side by side. Making
+/// them here instead, as the driver would, costs a compile on the first page and, on each, time the frame waits for.
 void LoadPage(Texture& page) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_Load(page.File.c_str()), SDL_FreeSurface);
-    if (!surface || glm::ivec2{surface->w, surface->h} != page.Size)
+    const std::shared_ptr<SDL_Surface> surface = Atlases::Pixels(page);
+    page.Reading = {};
+    int rows = page.Size.y;
+    for (int level = 1; level <= LAST_MIP_LEVEL; ++level) rows += page.Size.y >> (2 * level);
+    if (!surface || surface->w != page.Size.x || surface->h != rows || surface->pitch != surface->w * 4)
         throw LoadError(page.File, 0, "not this atlas page");
     Allocate(page, LAST_MIP_LEVEL + 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->w);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    for (int level = 1, top = page.Size.y; level <= LAST_MIP_LEVEL; top += page.Size.y >> (2 * level), ++level) {
+        const int width = page.Size.x >> level;
+        const int bandRows = page.Size.y >> (2 * level);
+        for (int band = 0; band < 1 << level; ++band) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, band * bandRows, width, bandRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels + ptrdiff_t{top} * surface->pitch + ptrdiff_t{band} * width * 4);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void Scissor(const Rect& clip) {
@@ -85,6 +100,11 @@ void Renderer::Upload(Texture& texture) {
                     texture.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.Pixels[first]);
     texture.ChangedFrom = texture.Size.y;
     texture.ChangedTo = 0;
+}
+
+void Renderer::Preload(Texture& page) {
+    Upload(page);
+    _pages.Hold(page);
 }
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
@@ -133,6 +153,10 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer) 
         Scissor(call.Clip);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
+    }
+    for (Texture* page : _pages.EndFrame(list)) {
+        glDeleteTextures(1, &page->Id);
+        page->Id = 0;
     }
 }
 

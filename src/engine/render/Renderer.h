@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PageCache.h"
 #include "engine/render/Texture.h"
 
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
@@ -14,6 +15,8 @@ public:
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
     /// Uploads what the texture holds that is new, and leaves it bound.
     static void Upload(Texture& texture);
+    /// Uploads an atlas page ahead of the frame that draws it.
+    void Preload(Texture& page);
 
 private:
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer);
@@ -25,4 +28,5 @@ private:
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     Texture _lightMap;
+    PageCache _pages;
 };

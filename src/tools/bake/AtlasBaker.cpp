@@ -18,6 +18,9 @@ namespace {
 
 constexpr int PAGE_SIZE = 2048;
 constexpr int PAGE_STEP = 16;
+/// The smaller mip levels baked under each page, as many as the renderer samples, so the driver need not make them
+/// when the page is first drawn.
+constexpr int MIP_LEVELS = 2;
 // Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
 constexpr int PADDING = 4;
 constexpr int LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING;
@@ -86,6 +89,44 @@ Bitmap Draw(const Page& page) {
     return bitmap;
 }
 
+/// Half the size: the sizes are multiples of PAGE_STEP, so every pixel is the mean of four, which is right for
+/// premultiplied alpha.
+Bitmap Halved(const Bitmap& above) {
+    Bitmap half(above.width / 2, above.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const Pixel* quad[] = {&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y), &above.At(2 * x, 2 * y + 1),
+                                   &above.At(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                int sum = 2;
+                for (const Pixel* pixel : quad) sum += pixel->*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+/// The page with its smaller levels below it. Level n is cut into 2^n bands of rows, laid side by side across the
+/// page's width, so the file holds no empty pixels that would cost time to read.
+Bitmap WithMipLevels(const Bitmap& page) {
+    int height = page.height;
+    for (int level = 1; level <= MIP_LEVELS; ++level) height += page.height >> (2 * level);
+    Bitmap stack(page.width, height);
+    std::ranges::copy(page.pixels, stack.pixels.begin());
+    Bitmap smaller = page;
+    for (int level = 1, top = page.height; level <= MIP_LEVELS; top += page.height >> (2 * level), ++level) {
+        smaller = Halved(smaller);
+        const int rows = page.height >> (2 * level);
+        for (int y = 0; y < smaller.height; ++y) {
+            for (int x = 0; x < smaller.width; ++x)
+                stack.At(y / rows * smaller.width + x, top + y % rows) = smaller.At(x, y);
+        }
+    }
+    return stack;
+}
+
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
     const SpriteSource& sprite = *cell.sprite;
     index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING << ' ' << cell.rect.y + PADDING
@@ -110,7 +151,7 @@ void BakeAtlas(const fs::path& folder, const fs::path& outputFolder) {
     std::ostringstream spriteLines;
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const Bitmap bitmap = Draw(pages[page]);
-        WriteWholeFile(outputFolder / pageFile(page), EncodeQoi(bitmap));
+        WriteWholeFile(outputFolder / pageFile(page), EncodeQoi(WithMipLevels(bitmap)));
         pageLines << "page " << pageFile(page) << ' ' << bitmap.width << ' ' << bitmap.height << '\n';
         for (const Cell& cell : pages[page].cells) Describe(cell, page, spriteLines);
     }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+/// Which atlas pages the graphics driver holds. A page stays once drawn, as loading it again costs a frame; only
+/// when they pass the budget do those drawn longest ago go, and never one that the frame drew.
+class PageCache {
+public:
+    /// The town's own pages (129 MiB) and the loading screen's (12), which must all stay through the loading wait, with
+    /// a little room besides; the heap and textures together stay under 160 MiB.
+    static constexpr std::size_t BUDGET = std::size_t{144} << 20;
+
+    /// What a page takes with its smaller levels.
+    static std::size_t Bytes(const Texture& page);
+
+    /// Holds a page loaded ahead of the next frame, as if that frame drew it.
+    void Hold(Texture& page);
+    /// Holds what the frame drew and ends it; returns the pages that should go, which it no longer holds.
+    std::vector<Texture*> EndFrame(const DrawList& list);
+    std::size_t Held() const { return _bytes; }
+
+private:
+    struct Entry {
+        Texture* Page;
+        std::uint64_t Frame;
+    };
+
+    std::vector<Entry> _held;
+    std::uint64_t _frame = 0;
+    std::size_t _bytes = 0;
+};
