@@ -59,7 +59,7 @@ void SiteStaffManagePopupFoodPanel::Init(SiteStaffManagePopup& page) {
 
 void SiteStaffManagePopupFoodPanel::Feed(SiteStaffManagePopupFoodPanelItem& item) {
     if (!_bEatable) return;
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     const StaffData& staff = _popup->Staff();
     const eAsset asset = Util::ConvertType<eAsset>(item.FoodType);
     if (staff.IsMaxLevel() || !data.Wealth->IsHaveItem(asset)) {
