@@ -39,7 +39,7 @@ Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
     _services.Add<SoundMgr>();
     _services.Add<GameMgr>();
 
-    Scene& scene = _services.Add<Scene>();
+    auto& scene = _services.Add<Scene>();
     scene.SwitchTo(scene.Build("scenes/first.xml"));
 }
 

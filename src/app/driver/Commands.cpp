@@ -47,6 +47,7 @@ private:
     double Number(size_t index) const {
         constexpr double LARGEST = 1e9;
         const double number = ParseNumber<double>(_words[index]).value_or(-1);
+        // NOLINTNEXTLINE(readability-simplify-boolean-expr): so that NaN fails too
         if (!(number >= 0 && number <= LARGEST))
             throw std::runtime_error("not a number: " + std::string(_words[index]));
         return number;

@@ -85,7 +85,7 @@ void Harness::UntilPlayable() {
 
 void Harness::Away(double seconds) {
     Application::Instance().OnPause.Raise(true);
-    static_cast<VirtualDevice&>(Device::Instance()).Skip(seconds);
+    dynamic_cast<VirtualDevice&>(Device::Instance()).Skip(seconds);
     Application::Instance().OnPause.Raise(false);
     Wait(2);
 }

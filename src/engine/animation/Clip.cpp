@@ -12,7 +12,10 @@ float Sample(const std::vector<float>& keys, float progress, bool loops) {
     const auto key = [&](int i) {
         return keys[static_cast<size_t>(loops ? (i + count) % count : std::clamp(i, 0, count - 1))];
     };
-    const float a = key(first - 1), b = key(first), c = key(first + 1), d = key(first + 2);
+    const float a = key(first - 1);
+    const float b = key(first);
+    const float c = key(first + 1);
+    const float d = key(first + 2);
     const float t = position - static_cast<float>(first);
     return b + t / 2 * (c - a + t * (2 * a - 5 * b + 4 * c - d + t * (3 * (b - c) + d - a)));
 }

@@ -20,6 +20,10 @@ constexpr float LONGEST_HEAD_START = 2;
 
 }  // namespace
 
+Puppet& Figure::NoFigure() {
+    throw std::logic_error("that needs a figure, and none is set");
+}
+
 void Figure::Bind(Binder& bind) {
     bind.Attribute("color", Tint);
     std::string name;
@@ -42,7 +46,7 @@ void Figure::SetFigure(std::string_view name) {
 }
 
 void Figure::SetSlot(std::string_view slot, const Sprite* sprite) {
-    _puppet.value().SetSlot(slot, sprite ? sprite->Name : std::string());
+    Live().SetSlot(slot, sprite ? sprite->Name : std::string());
 }
 
 void Figure::Update() {

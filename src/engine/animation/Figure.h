@@ -22,16 +22,16 @@ public:
     const std::string& FigureName() const { return _name; }
 
     // These need a figure. docs/figures.md lists the states, triggers, clips and slots.
-    void SetState(int state) { _puppet.value().SetState(state); }
-    int State() const { return _puppet.value().State(); }
-    void SetTrigger(const std::string& trigger) { _puppet.value().SetTrigger(trigger); }
-    void Play(const std::string& clip) { _puppet.value().Play(clip); }
+    void SetState(int state) { Live().SetState(state); }
+    int State() const { return Live().State(); }
+    void SetTrigger(const std::string& trigger) { Live().SetTrigger(trigger); }
+    void Play(const std::string& clip) { Live().Play(clip); }
     /// The pace of its walk; 1 is as drawn.
-    void SetSpeed(float speed) { _puppet.value().SetSpeed(speed); }
+    void SetSpeed(float speed) { Live().SetSpeed(speed); }
     /// Null brings back the figure's own picture.
     void SetSlot(std::string_view slot, const Sprite* sprite);
-    void FaceRight(bool right) { _puppet.value().FaceRight(right); }
-    bool FacesRight() const { return _puppet.value().FacesRight(); }
+    void FaceRight(bool right) { Live().FaceRight(right); }
+    bool FacesRight() const { return Live().FacesRight(); }
 
     void Draw(Painter& painter) override;
 
@@ -39,6 +39,10 @@ protected:
     void Bind(Binder& bind) override;
 
 private:
+    Puppet& Live() { return _puppet ? *_puppet : NoFigure(); }
+    const Puppet& Live() const { return _puppet ? *_puppet : NoFigure(); }
+    [[noreturn]] static Puppet& NoFigure();
+
     void Update() override;
 
     std::string _name;

@@ -11,6 +11,8 @@ class SoundDevice {
 public:
     /// Null, with a warning, when there is no device to open.
     static std::unique_ptr<SoundDevice> Open();
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
 
     /// From 0 to 1.

@@ -6,7 +6,7 @@
 namespace {
 
 // Softened so that they read on the game's paper.
-constexpr std::pair<std::string_view, Color> NAMED[] = {
+constexpr auto NAMED = std::to_array<std::pair<std::string_view, Color>>({
     {"white", WHITE},
     {"clear", CLEAR},
     {"black", Color::Hex(0x3A2620)},
@@ -18,7 +18,7 @@ constexpr std::pair<std::string_view, Color> NAMED[] = {
     {"purple", Color::Hex(0x8A63D2)},
     {"grey", Color::Hex(0x8C8480)},
     {"gray", Color::Hex(0x8C8480)},
-};
+});
 
 }  // namespace
 

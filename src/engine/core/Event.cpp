@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 
 #include <algorithm>
+#include <ranges>
 
 void EventBase::RemoveAll(const Tracked* owner) {
     if (!_subscribers) return;
@@ -23,8 +24,8 @@ void EventBase::Insert(Subscriber subscriber, bool first) {
 void EventBase::RemoveLast(const Tracked* owner, MethodId method) {
     if (!_subscribers) return;
     auto list = *_subscribers;
-    const auto found = std::find_if(list.rbegin(), list.rend(),
-                                    [&](auto& each) { return each.Owner == owner && each.Method == method; });
+    const auto found = std::ranges::find_if(std::views::reverse(list),
+                                            [&](auto& each) { return each.Owner == owner && each.Method == method; });
     if (found == list.rend()) return;
     list.erase(std::next(found).base());
     _subscribers = std::make_shared<std::vector<Subscriber>>(std::move(list));

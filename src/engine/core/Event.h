@@ -74,7 +74,7 @@ public:
         Add(owner, method);
     }
 
-    void Raise(Args... args) const {
+    void Raise(const Args&... args) const {
         const auto subscribers = _subscribers;
         if (!subscribers) return;
         for (const Subscriber& subscriber : *subscribers) {

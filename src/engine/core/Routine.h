@@ -33,6 +33,9 @@ public:
     };
 
     Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    Routine& operator=(Routine&&) = delete;
     ~Routine() { Free(); }
 
     bool await_ready() const { return false; }

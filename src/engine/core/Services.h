@@ -40,7 +40,8 @@ private:
 template <class T>
 class Service {
 public:
-    Service(const Service&) = delete;
+    Service(const Service&) =
+        delete;  // NOLINT(bugprone-crtp-constructor-accessibility): deleted, so nothing can call it
     Service& operator=(const Service&) = delete;
 
     static T& Instance() {
@@ -53,9 +54,11 @@ public:
     static T* Find() { return Services::_current ? static_cast<T*>(static_cast<Service*>(Entry())) : nullptr; }
 
 protected:
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): Singleton<T> derives from it on T's behalf
     Service() {
         if (Services::_current && !Entry()) Entry() = this;
     }
+    // NOLINTNEXTLINE(bugprone-exception-escape): the slot was numbered when this was built, so nothing throws here
     ~Service() {
         if (Services::_current && Entry() == this) Entry() = nullptr;
     }

@@ -8,11 +8,6 @@ void NavAgent::Bind(Binder& bind) {
     bind.Attribute("speed", Speed);
 }
 
-void NavAgent::SetEnabled(bool enabled) {
-    _bEnabled = enabled;
-    if (!enabled) ResetPath();
-}
-
 void NavAgent::SetDestination(Vec2 target) {
     _route.Plan(GetNode().WorldPosition(), target);
 }
@@ -30,7 +25,7 @@ void NavAgent::Warp(Vec2 position) {
 void NavAgent::Update() {
     _velocity = Vec2{0};
     const float seconds = DeltaTime();
-    if (!_bEnabled || IsStopped || !HasPath() || seconds <= 0) return;
+    if (IsStopped || !HasPath() || seconds <= 0) return;
     const Vec2 from = GetNode().WorldPosition();
     const Vec2 to = _route.Advance(from, Speed * seconds);
     GetNode().SetWorldPosition(to);

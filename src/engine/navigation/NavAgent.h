@@ -11,10 +11,6 @@ public:
     /// Stands still, keeping its path.
     bool IsStopped = false;
 
-    /// One that is off drops its path and leaves its node to be moved by hand.
-    void SetEnabled(bool enabled);
-    bool IsEnabled() const { return _bEnabled; }
-
     void SetDestination(Vec2 target);
     /// The reachable ground nearest to the target: measure arrival against this.
     Vec2 Destination() const { return _route.End(); }
@@ -33,5 +29,4 @@ private:
 
     Route _route;
     Vec2 _velocity{0};
-    bool _bEnabled = true;
 };

@@ -8,6 +8,9 @@
 /// Two points are opposite corners of a rectangle. With `obstacle="true"` it is ground to walk round.
 class NavArea final : public Component {
 public:
+    NavArea() = default;
+    NavArea(const NavArea&) = delete;
+    NavArea& operator=(const NavArea&) = delete;
     ~NavArea() override;
 
 private:

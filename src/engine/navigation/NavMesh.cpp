@@ -86,6 +86,7 @@ std::vector<NavMesh::Spot> NavMesh::FindCorners(const Spot& start, const Spot& g
     _query->findStraightPath(&start.Position.x, &goal.Position.x, pieces.data(), pieceCount, &positions[0].x, nullptr,
                              entered.data(), &cornerCount, LONGEST_PATH);
     std::vector<Spot> corners;
+    corners.reserve(static_cast<std::size_t>(cornerCount));
     for (std::size_t i = 0; i < static_cast<std::size_t>(cornerCount); ++i)
         corners.push_back({entered[i], positions[i]});
     return corners;

@@ -34,7 +34,7 @@ EmitterRecipe ReadEmitter(const Element& element) {
     EmitterRecipe recipe;
     for (const auto& [name, text] : element.Attributes) {
         if (Trim(text).empty() || !ReadAttribute(name, text, recipe)) {
-            element.Fail("an emitter cannot have " + name + "=\"" + text + "\"");
+            element.Fail(fmt::format("an emitter cannot have {}=\"{}\"", name, text));
         }
     }
     if (!recipe.Picture) element.Fail("an emitter needs an image");

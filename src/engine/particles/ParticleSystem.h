@@ -26,7 +26,7 @@ public:
 private:
     struct Layer {
         Emitter Source;
-        const Sprite* Picture;
+        const Sprite* Picture{};
     };
 
     void Bind(Binder& bind) override;

@@ -35,7 +35,7 @@ private:
     /// The points within Radius of Core, in world units.
     struct Shape {
         Rect Core;
-        float Radius;
+        float Radius = 0;
 
         bool Touches(const Shape& other) const;
     };

@@ -30,7 +30,7 @@ bool Write(const Texture& picture, const std::filesystem::path& file) {
 
 Camera* FindCamera(const Node& node) {
     if (!node.IsActive() || node.Space != Node::eSpace::Inherited) return nullptr;
-    Camera* camera = node.Get<Camera>();
+    auto* camera = node.Get<Camera>();
     for (size_t i = 0; !camera && i < node.Children().size(); ++i) camera = FindCamera(*node.Children()[i]);
     return camera;
 }

@@ -56,6 +56,7 @@ private:
 };
 
 inline std::uint8_t ToByte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped, so never negative, and quicker than lround per vertex
     return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
 }
 

@@ -88,7 +88,8 @@ void GlWindow::SetIcon(const Sprite& icon) {
     if (!page) return;
     const glm::ivec2 corner(glm::round(icon.Uv.At({0, 1}) * Vec2(icon.Page->Size)));
     const glm::ivec2 size(glm::round(glm::abs(icon.Uv.Size()) * Vec2(icon.Page->Size)));
-    auto* pixels = static_cast<std::uint8_t*>(page->pixels) + corner.y * page->pitch + corner.x * 4;
+    auto* pixels = static_cast<std::uint8_t*>(page->pixels) + static_cast<std::ptrdiff_t>(corner.y) * page->pitch +
+                   static_cast<std::ptrdiff_t>(corner.x) * 4;
     SDL_Surface* cut =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page->pitch, page->format->format);
     SDL_SetWindowIcon(_window, cut);

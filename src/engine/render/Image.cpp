@@ -29,8 +29,8 @@ struct Cutter {
         const Vec2 low{slice.Left, slice.Bottom};
         const Vec2 high{slice.Right, slice.Top};
         const Vec2 size = Picture.Bounds.Size();
-        const Vec2 at[] = {area.Min, area.Min + low * unit, area.Max - high * unit, area.Max};
-        const Vec2 from[] = {Vec2{0}, low / size, 1.f - high / size, Vec2{1}};
+        const std::array at{area.Min, area.Min + low * unit, area.Max - high * unit, area.Max};
+        const std::array from{Vec2{0}, low / size, 1.f - high / size, Vec2{1}};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
                 Draw({{at[x].x, at[y].y}, {at[x + 1].x, at[y + 1].y}},
@@ -111,7 +111,7 @@ void Image::Draw(Painter& painter) {
 
     const float amount = std::clamp(FillAmount, 0.f, 1.f);
     if (_sprite && Fill == eFill::Radial) {
-        Quad dial{painter.Transform * Cover(area), _sprite->Uv, {}, {0, 0, 0, ToByte(amount)}, Quad::eKind::Dial};
+        const Quad dial{painter.Transform * Cover(area), _sprite->Uv, {}, {0, 0, 0, ToByte(amount)}, Quad::eKind::Dial};
         return painter.List.Add(dial, _sprite->Page, Tint * painter.Shade);
     }
     const Rect shown{area.Min, area.At(Fill == eFill::Up ? Vec2{1, amount} : Vec2{amount, 1})};

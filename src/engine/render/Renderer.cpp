@@ -165,8 +165,11 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     const auto attribute = [&](int numbers, GLenum type, bool normalised, size_t offset) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
+        // GL takes an offset into the bound buffer as a pointer.
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
         glVertexAttribPointer(location++, numbers, type, normalised, sizeof(Quad),
                               reinterpret_cast<const void*>(first * sizeof(Quad) + offset));
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
     };
     attribute(4, GL_FLOAT, false, offsetof(Quad, Place.X));
     attribute(2, GL_FLOAT, false, offsetof(Quad, Place.Origin));

@@ -25,10 +25,10 @@ public:
 private:
     /// A node as the walk finds it.
     struct Spot {
-        const Node* At;
+        const Node* At{};
         Affine Transform;
         Color Shade;
-        float Unit;
+        float Unit = 0;
     };
 
     /// Sorts by order, then from the highest y down, then in tree order.

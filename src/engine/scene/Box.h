@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 
@@ -30,7 +32,7 @@ struct Box {
     /// An anchored widget stands outside its parent's flow and padding.
     bool IsAnchored = false;
     /// Horizontal, then vertical.
-    eAlign Anchor[2] = {eAlign::Center, eAlign::Center};
+    std::array<eAlign, 2> Anchor{eAlign::Center, eAlign::Center};
 
     eFlow Flow = eFlow::Stack;
     Edges Padding;

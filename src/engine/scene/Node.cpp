@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "engine/scene/Scene.h"
@@ -83,7 +84,7 @@ std::vector<Node*> Node::Subtree() {
     for (std::vector<Node*> stack{this}; !stack.empty();) {
         const auto& children = nodes.emplace_back(stack.back())->_children;
         stack.pop_back();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(child->get());
+        for (const auto& child : std::views::reverse(children)) stack.push_back(child.get());
     }
     return nodes;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Binder.h"
 #include "engine/scene/Element.h"
@@ -16,7 +17,7 @@ struct Tag {
     eFlow Flow = eFlow::Stack;
 };
 
-constexpr Tag TAGS[] = {
+constexpr auto TAGS = std::to_array<Tag>({
     {"node"},
     {"popup"},
     {"panel"},
@@ -33,7 +34,7 @@ constexpr Tag TAGS[] = {
     {"field", "TextField"},
     {"canvas", "Canvas"},
     {"prefab", "Prefab"},
-};
+});
 
 bool IsComponent(const Element& element) {
     return std::isupper(element.Tag.front()) != 0;
@@ -89,8 +90,8 @@ Node& TreeBuilder::Build(const Element& element, Node& parent) {
 }
 
 Node& TreeBuilder::BuildNode(const Element& element, Node& parent, bool isTop) {
-    const Tag* tag = std::ranges::find(TAGS, element.Tag, &Tag::Name);
-    if (tag == std::end(TAGS)) element.Fail(fmt::format("<{}> is not a tag", element.Tag));
+    const auto* tag = std::ranges::find(TAGS, element.Tag, &Tag::Name);
+    if (tag == TAGS.end()) element.Fail(fmt::format("<{}> is not a tag", element.Tag));
 
     const size_t readBefore = _read.size();
     Node& node = parent.AddChild({}, false);
@@ -103,13 +104,14 @@ Node& TreeBuilder::BuildNode(const Element& element, Node& parent, bool isTop) {
     ReadNode(element, node);
 
     std::vector<std::pair<Component*, const Element*>> components;
-    std::string_view tagClass = tag->Class;
+    const std::string_view tagClass = tag->Class;
     std::vector<std::string> classes;
     if (bind.Attribute("is", classes) && node.Name.empty()) node.Name = classes.at(0);
     if (tagClass != "Image" && element.Find("image")) classes.emplace(classes.begin(), "Image");
     if (!tagClass.empty()) classes.emplace(classes.begin(), tagClass);
     // A node that nothing names answers to its component's class, as the driver's paths expect.
     if (node.Name.empty() && !classes.empty()) node.Name = classes.front();
+    components.reserve(classes.size() + element.Children.size());
     for (const std::string& name : classes) components.emplace_back(&AddComponent(name, element, node), &element);
 
     for (const Element& child : element.Children) {
@@ -151,7 +153,7 @@ void TreeBuilder::ReadNode(const Element& element, Node& node) {
 
 void TreeBuilder::CheckAllRead(const Element& element) const {
     for (const auto& [name, value] : element.Attributes) {
-        if (std::find(_read.rbegin(), _read.rend(), &value) == _read.rend()) {
+        if (std::ranges::find(std::views::reverse(_read), &value) == _read.rend()) {
             element.Fail(fmt::format("nothing on <{}> reads \"{}\"", element.Tag, name));
         }
     }

@@ -38,6 +38,7 @@ void ToDistanceField(std::vector<std::uint8_t>& pixels, glm::ivec2 size, float s
     }
     for (size_t i = 0; i < pixels.size(); ++i) {
         const float depth = std::sqrt(toOutside[i]) - std::sqrt(toInside[i]);
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped, so never negative
         pixels[i] = static_cast<std::uint8_t>(std::clamp(0.5f + depth / (2 * spread), 0.f, 1.f) * 255 + 0.5f);
     }
 }

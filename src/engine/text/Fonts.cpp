@@ -13,7 +13,7 @@ namespace {
 constexpr std::array FILES{"/usr/share/fonts/truetype/woowa-bm/BMJUA_ttf.ttf",
                            "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf"};
 constexpr int PIXELS_PER_EM = 54;
-constexpr int MARGIN = static_cast<int>(PIXELS_PER_EM * Fonts::SPREAD + 0.5f);
+constexpr int MARGIN = static_cast<int>(PIXELS_PER_EM * Fonts::SPREAD + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 constexpr int PAGE_SIZE = 2048;
 /// A glyph's number holds its face above these bits.
 constexpr int FACE_SHIFT = 16;
@@ -21,6 +21,9 @@ constexpr int FACE_SHIFT = 16;
 }  // namespace
 
 struct Fonts::Faces {
+    Faces() = default;
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
     ~Faces() {
         hb_buffer_destroy(Buffer);
         for (hb_font_t* shaper : Shapers) hb_font_destroy(shaper);

@@ -42,7 +42,6 @@ public:
     static Tween Scale(Node& node, Vec2 to, float seconds);
     static Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec2{to}, seconds); }
     static Tween Rotate(Node& node, float degrees, float seconds);
-    static Tween Resize(Node& node, Vec2 to, float seconds);
     /// Node::Alpha, and with it everything below.
     static Tween Fade(Node& node, float alpha, float seconds);
     /// The target of these two is the graphic, not its node.
@@ -56,7 +55,6 @@ public:
     static Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
     /// To and fro, dying down; each swing strays up to `randomness` degrees from straight back.
     static Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
-    static Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);
     static Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato = 10, float randomness = 90);
 
     /// An empty sequence, to be filled at once. What is put into it is killed with it, and no longer by its own target.

@@ -142,12 +142,6 @@ Tween Tween::Rotate(Node& node, float degrees, float seconds) {
     return Field(node, node.Rotation, degrees, seconds);
 }
 
-Tween Tween::Resize(Node& node, Vec2 to, float seconds) {
-    return Start(node, seconds, [&node, to] {
-        return [&node, from = node.Size(), to](float t) { node.SetSize(glm::max(glm::mix(from, to, t), 0.f)); };
-    });
-}
-
 Tween Tween::Fade(Node& node, float alpha, float seconds) {
     return Field(node, node.Alpha, alpha, seconds);
 }
@@ -181,10 +175,6 @@ Tween Tween::PunchRotation(Node& node, float degrees, float seconds, int vibrato
 
 Tween Tween::ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato, float randomness) {
     return Swing(node, node.Position, Shakes(strength, AnyHeading(), seconds, vibrato, randomness), seconds);
-}
-
-Tween Tween::ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato, float randomness) {
-    return Swing(node, node.Scale, Shakes(strength, AnyHeading(), seconds, vibrato, randomness), seconds);
 }
 
 Tween Tween::ShakeRotation(Node& node, float degrees, float seconds, int vibrato, float randomness) {

@@ -12,8 +12,8 @@ bool Drives(const Timeline& timeline, const Tracked& target) {
 
 void Tweens::Update() {
     const Ticks delta = FrameClock::Instance().Delta();
-    // What a callback starts waits for the next frame.
-    for (size_t i = 0, count = _running.size(); i < count; ++i) {
+    // What a callback starts waits for the next frame, so this counts only those running now.
+    for (size_t i = 0, count = _running.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Timeline& timeline = *_running[i];
         if (!timeline.IsNested) timeline.Seek(timeline.Elapsed += delta);
     }

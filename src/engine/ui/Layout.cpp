@@ -30,7 +30,7 @@ bool Fills(const Node& child, const Box& parent, int axis) {
     if (IsFixed(child, axis) || axis == parent.OpenAxis) return false;
     if (parent.Align == eAlign::Fill || parent.Flow == eFlow::Grid) return true;
     if (IsText(child)) return parent.Flow != eFlow::Row;
-    return child.Layout.Spreads && !(parent.Flow == eFlow::Row && child.Layout.Flow == eFlow::Row);
+    return child.Layout.Spreads && (parent.Flow != eFlow::Row || child.Layout.Flow != eFlow::Row);
 }
 
 std::vector<Item> FlowingChildren(const Node& node) {

@@ -24,7 +24,7 @@ public:
 private:
     /// A finger that went down on a widget.
     struct Grip {
-        int Id;
+        int Id = 0;
         Handle<Touchable> Target;
         bool IsDragging = false;
         bool HasLeft = false;

@@ -31,7 +31,7 @@ std::string UnitOf(size_t thousands) {
 
 }  // namespace
 
-BigValue::BigValue() {
+BigValue::BigValue() {  // NOLINT(cppcoreguidelines-pro-type-member-init): mpz_init is what initialises it
     mpz_init(_scaled);
 }
 
@@ -39,12 +39,21 @@ BigValue::BigValue(double value) : BigValue(Parse(fmt::format("{}", value)).valu
 
 BigValue::BigValue(float value) : BigValue(Parse(fmt::format("{}", value)).value_or(BigValue())) {}
 
-BigValue::BigValue(const BigValue& other) {
+BigValue::BigValue(const BigValue& other) {  // NOLINT(cppcoreguidelines-pro-type-member-init): as above
     mpz_init_set(_scaled, other._scaled);
 }
 
 BigValue& BigValue::operator=(const BigValue& other) {
     mpz_set(_scaled, other._scaled);
+    return *this;
+}
+
+BigValue::BigValue(BigValue&& other) noexcept : BigValue() {
+    mpz_swap(_scaled, other._scaled);
+}
+
+BigValue& BigValue::operator=(BigValue&& other) noexcept {
+    mpz_swap(_scaled, other._scaled);
     return *this;
 }
 

@@ -23,6 +23,9 @@ public:
     BigValue(float value);
     BigValue(const BigValue& other);
     BigValue& operator=(const BigValue& other);
+    /// The moved-from value is left holding some valid amount.
+    BigValue(BigValue&& other) noexcept;
+    BigValue& operator=(BigValue&& other) noexcept;
     ~BigValue();
 
     /// Plain decimal, with or without an exponent.

@@ -11,4 +11,8 @@ protected:
     void OnCreate() override {
         if (Service<T>::Find() != this) GetNode().Destroy();
     }
+
+private:
+    Singleton() = default;
+    friend T;
 };

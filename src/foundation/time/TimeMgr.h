@@ -8,7 +8,7 @@
 /// The trusted clock: network time, carried on by a one-second tick, with the daily reset at 09:00.
 class TimeMgr final : public Behaviour, public Service<TimeMgr> {
 public:
-    static constexpr TimeSpan DailyResetTime{9 * 3'600'000};
+    static constexpr TimeSpan DailyResetTime{9LL * 3'600'000};
 
     /// Not set until the first answer, or the first failure.
     DateTime CurrentTime;

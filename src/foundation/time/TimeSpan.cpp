@@ -16,7 +16,7 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
     const auto minutes = ParseNumber<unsigned>(fields[1]);
     const double seconds = ParseNumber<double>(fields[2]).value_or(-1);
     if (!days || !hours || !minutes || *days > MOST_DAYS || *hours > 23 || *minutes > 59) return std::nullopt;
-    if (!(seconds >= 0 && seconds < 60)) return std::nullopt;
+    if (!(seconds >= 0 && seconds < 60)) return std::nullopt;  // NOLINT(readability-simplify-boolean-expr): NaN too
 
     const TimeSpan span = FromDays(*days) + FromHours(*hours) + FromMinutes(*minutes) + FromSeconds(seconds);
     return negative ? TimeSpan{} - span : span;

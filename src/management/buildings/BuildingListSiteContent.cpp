@@ -28,7 +28,7 @@ std::vector<BuildingListItem*> BuildingListSiteContent::MakeItems() {
 void BuildingListSiteContent::MoveToSiteItem(int siteIdx, int fsIdx) {
     const auto& items = Items();
     const auto found = std::ranges::find_if(items, [=](const BuildingListItem* item) {
-        const FloorStoreData& floor = *static_cast<const BuildingListBuildingItem*>(item)->FSData;
+        const FloorStoreData& floor = *dynamic_cast<const BuildingListBuildingItem&>(*item).FSData;
         return floor.SiteIdx == siteIdx && floor.FloorIdx == fsIdx;
     });
     MoveToItem(found == items.end() ? 0 : static_cast<int>(found - items.begin()), true);

@@ -28,7 +28,7 @@ void NewCustomerPopup::OnClickInformation() {
     const CustomerData& data = *_customerData;
     PopupMgr::Instance().PopupClean();
     if (data.IsGuest()) {
-        UIPopups::ShowGuestInfoPopup(static_cast<const GuestData&>(data).GuestInfo.Type);
+        UIPopups::ShowGuestInfoPopup(dynamic_cast<const GuestData&>(data).GuestInfo.Type);
     } else {
         UIPopups::ShowBaseCustomerInfoPopup(data.Info.Type);
     }

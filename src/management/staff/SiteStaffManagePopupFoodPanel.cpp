@@ -21,13 +21,6 @@
 REGISTER_COMPONENT(SiteStaffManagePopupFoodPanelItem);
 REGISTER_COMPONENT(SiteStaffManagePopupFoodPanel);
 
-namespace {
-
-/// Of one kind, at one opening: more than anybody scrolls through.
-constexpr unsigned MOST_HELPINGS_SHOWN = 200;
-
-}  // namespace
-
 void SiteStaffManagePopupFoodPanelItem::Bind(Binder& bind) {
     BIND(img_icon, txt_heartExp);
     BIND_HANDLER(OnClickFood);
@@ -58,15 +51,15 @@ void SiteStaffManagePopupFoodPanel::Init(SiteStaffManagePopup& page) {
     _bEatable = true;
     _foods.ReleaseAll();
     for (const eStaffFood food : EnumValues<eStaffFood>()) {
-        const unsigned stock = DataMgr::Instance().Wealth->StaffFoodStocks[ToInt(food)];
-        for (unsigned i = 0; i < std::min(stock, MOST_HELPINGS_SHOWN); ++i) _foods.Get().SetInfo(food);
+        const unsigned shown = DataMgr::Instance().Wealth->StaffFoodsShown(food);
+        for (unsigned i = 0; i < shown; ++i) _foods.Get().SetInfo(food);
     }
     CheckFoodCount();
 }
 
 void SiteStaffManagePopupFoodPanel::Feed(SiteStaffManagePopupFoodPanelItem& item) {
     if (!_bEatable) return;
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     const StaffData& staff = _popup->Staff();
     const eAsset asset = Util::ConvertType<eAsset>(item.FoodType);
     if (staff.IsMaxLevel() || !data.Wealth->IsHaveItem(asset)) {

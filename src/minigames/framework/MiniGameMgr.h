@@ -9,7 +9,7 @@ class RemovePopupEvent;
 /// Opens one mini-game at a time, takes the town out of play meanwhile, and gives it back.
 class MiniGameMgr final : public Component, public MiniGameLink {
 public:
-    static MiniGameMgr& Instance() { return static_cast<MiniGameMgr&>(MiniGameLink::Instance()); }
+    static MiniGameMgr& Instance() { return dynamic_cast<MiniGameMgr&>(MiniGameLink::Instance()); }
 
     MiniGame* CurrentMiniGame{};
 

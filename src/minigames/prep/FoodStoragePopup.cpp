@@ -11,13 +11,6 @@
 REGISTER_COMPONENT(FoodStoragePopupItem);
 REGISTER_COMPONENT(FoodStoragePopup);
 
-namespace {
-
-/// More portions of one food than anyone would scroll through.
-constexpr unsigned MOST_SHOWN = 200;
-
-}  // namespace
-
 void FoodStoragePopupItem::Bind(Binder& bind) {
     BIND(img_icon, txt_value);
 }
@@ -38,8 +31,8 @@ void FoodStoragePopup::Bind(Binder& bind) {
 
 void FoodStoragePopup::OnEnable() {
     for (const eStaffFood food : EnumValues<eStaffFood>()) {
-        const unsigned held = DataMgr::Instance().Wealth->StaffFoodStocks[ToInt(food)];
-        for (unsigned i = 0; i < std::min(held, MOST_SHOWN); ++i) _foods.Get().SetInfo(food);
+        const unsigned shown = DataMgr::Instance().Wealth->StaffFoodsShown(food);
+        for (unsigned i = 0; i < shown; ++i) _foods.Get().SetInfo(food);
     }
     txt_empty->SetActive(_foods.CountActive() == 0);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Binder.h"
+#include "foundation/util/Util.h"
 #include "minigames/prep/PrepIngredientsGameFood.h"
 #include "minigames/prep/UIPrepIngredientsGame.h"
 #include "model/facilities/PrepIngredientsGameData.h"
@@ -79,7 +80,7 @@ void PrepIngredientsGame::GameClear() {
 }
 
 void PrepIngredientsGame::StoreFood() {
-    DataMgr::Instance().Wealth->AddItem(ParseEnum<eAsset>(EnumName(_currentFood->FoodType())).value(), 1);
+    DataMgr::Instance().Wealth->AddItem(Util::ConvertType<eAsset>(_currentFood->FoodType()), 1);
     PrepRecord().UsedGameChance();
     GameEvents::Instance().OnPrepIngredientsClear.Raise(1);
     _currentFood->SetActive(false);

@@ -17,29 +17,31 @@ constexpr int WITH_ACCOUNT = 1;
 
 }  // namespace
 
-void AccountMgr::SignIn(Action successEvent, Action failEvent) {
+void AccountMgr::SignIn(const Action& successEvent, const Action& failEvent) {
     const int last = PreferenceStore::Instance().GetInt(AUTH_TYPE_KEY, NEVER_SIGNED_IN);
     last == NEVER_SIGNED_IN || last == WITH_ACCOUNT ? Login(successEvent, failEvent)
                                                     : AnonymousLogin(successEvent, failEvent);
 }
 
-void AccountMgr::Login(Action successEvent, Action failEvent) {
-    GamesSignIn::Instance().Authenticate([=, this] { FirebaseLogin(successEvent, failEvent); },
-                                         [=, this] { AnonymousLogin(successEvent, failEvent); });
+void AccountMgr::Login(const Action& successEvent, const Action& failEvent) {
+    GamesSignIn::Instance().Authenticate([this, successEvent, failEvent] { FirebaseLogin(successEvent, failEvent); },
+                                         [this, successEvent, failEvent] { AnonymousLogin(successEvent, failEvent); });
 }
 
 void AccountMgr::FirebaseLogin(Action successEvent, Action failEvent) {
-    Cloud::Instance().SignInWithCredential(GamesSignIn::Instance().IdToken(),
-                                           WhenSignedInAs(eAuthType::Google, successEvent, failEvent));
+    Cloud::Instance().SignInWithCredential(
+        GamesSignIn::Instance().IdToken(),
+        WhenSignedInAs(eAuthType::Google, std::move(successEvent), std::move(failEvent)));
 }
 
 void AccountMgr::AnonymousLogin(Action successEvent, Action failEvent) {
-    Cloud::Instance().SignInAnonymously(WhenSignedInAs(eAuthType::Anonymous, successEvent, failEvent));
+    Cloud::Instance().SignInAnonymously(
+        WhenSignedInAs(eAuthType::Anonymous, std::move(successEvent), std::move(failEvent)));
 }
 
-void AccountMgr::EmailLogin(Action successEvent, Action failEvent) {
+void AccountMgr::EmailLogin(const Action& successEvent, const Action& failEvent) {
     const Settings& settings = Settings::Instance();
-    const Action signUp = [=, this, &settings] {
+    const Action signUp = [this, successEvent, failEvent, &settings] {
         Cloud::Instance().SignUpWithEmail(settings.SharedEmail, settings.SharedPassword,
                                           WhenSignedInAs(eAuthType::Email, successEvent, failEvent));
     };
@@ -47,12 +49,12 @@ void AccountMgr::EmailLogin(Action successEvent, Action failEvent) {
                                       WhenSignedInAs(eAuthType::Email, successEvent, signUp));
 }
 
-void AccountMgr::LinkAccount(Action successEvent, Action failEvent) {
+void AccountMgr::LinkAccount(const Action& successEvent, const Action& failEvent) {
     const Action fail = [failEvent] {
         GamesSignIn::Instance().SignOut();
         Invoke(failEvent);
     };
-    Cloud::Instance().Link(GamesSignIn::Instance().IdToken(), [=, this](const CloudResult& result) {
+    Cloud::Instance().Link(GamesSignIn::Instance().IdToken(), [this, fail, successEvent](const CloudResult& result) {
         if (result.Status == eCloudStatus::Unreachable) return fail();
         if (result.Status == eCloudStatus::Refused) return CompareToNewCredential(successEvent, fail);
         Remember(eAuthType::Google);
@@ -62,12 +64,13 @@ void AccountMgr::LinkAccount(Action successEvent, Action failEvent) {
     });
 }
 
-void AccountMgr::CompareToNewCredential(Action successEvent, Action failEvent) {
-    FirebaseLogin([successEvent] { CloudSync::Instance().OnAccountSwitched(successEvent); }, failEvent);
+void AccountMgr::CompareToNewCredential(const Action& successEvent, Action failEvent) {
+    FirebaseLogin([successEvent] { CloudSync::Instance().OnAccountSwitched(successEvent); }, std::move(failEvent));
 }
 
 Cloud::Done AccountMgr::WhenSignedInAs(eAuthType type, Action successEvent, Action failEvent) {
-    return [=, this](const CloudResult& result) {
+    return [this, type, successEvent = std::move(successEvent),
+            failEvent = std::move(failEvent)](const CloudResult& result) {
         result.IsOk() ? Remember(type) : Log::Error("The sign-in failed: {}", result.Error);
         Invoke(result.IsOk() ? successEvent : failEvent);
     };

@@ -17,18 +17,18 @@ public:
     bool HasCloudSaves() const { return AuthType != eAuthType::None && AuthType != eAuthType::Anonymous; }
 
     /// The way that the last run did.
-    void SignIn(Action successEvent, Action failEvent);
+    void SignIn(const Action& successEvent, const Action& failEvent);
     /// With the platform's account, or anonymously when that refuses.
-    void Login(Action successEvent, Action failEvent);
+    void Login(const Action& successEvent, const Action& failEvent);
     void AnonymousLogin(Action successEvent, Action failEvent);
     /// With the address in the settings, making its account if there is none.
-    void EmailLogin(Action successEvent, Action failEvent);
+    void EmailLogin(const Action& successEvent, const Action& failEvent);
     /// After the games sign-in. When the platform's account exists already, the game moves to it.
-    void LinkAccount(Action successEvent, Action failEvent);
+    void LinkAccount(const Action& successEvent, const Action& failEvent);
 
 private:
     void FirebaseLogin(Action successEvent, Action failEvent);
-    void CompareToNewCredential(Action successEvent, Action failEvent);
+    void CompareToNewCredential(const Action& successEvent, Action failEvent);
     Cloud::Done WhenSignedInAs(eAuthType type, Action successEvent, Action failEvent);
     void Remember(eAuthType type);
 };

@@ -46,26 +46,28 @@ void CloudSync::Init() {
 }
 
 void CloudSync::LoadOnlyVersionData(Action onComplete) {
-    Cloud::Instance().Get(CloudPaths::FORCE_VERSION, [=, this](const CloudResult& version) {
-        if (!version.IsOk()) Log::Warning("Load Cloud Data Error1: {}", version.Error);
-        if (version.HasValue()) ForceVersion = version.Text();
-        Invoke(onComplete);
-    });
+    Cloud::Instance().Get(CloudPaths::FORCE_VERSION,
+                          [this, onComplete = std::move(onComplete)](const CloudResult& version) {
+                              if (!version.IsOk()) Log::Warning("Load Cloud Data Error1: {}", version.Error);
+                              if (version.HasValue()) ForceVersion = version.Text();
+                              Invoke(onComplete);
+                          });
 }
 
 void CloudSync::LoadCloudData(Action onComplete) {
     LoadOnlyVersionData({});
-    Cloud::Instance().Get(CloudPaths::User(AccountMgr::UserID()), [=, this](const CloudResult& document) {
-        if (!document.IsOk()) Log::Warning("Load Cloud Data Error2: {}", document.Error);
-        _state = document.IsOk() ? eState::Read : eState::Unread;
-        CloudData = UserData::Parse(document.Json);
-        Invoke(onComplete);
-    });
+    Cloud::Instance().Get(CloudPaths::User(AccountMgr::UserID()),
+                          [this, onComplete = std::move(onComplete)](const CloudResult& document) {
+                              if (!document.IsOk()) Log::Warning("Load Cloud Data Error2: {}", document.Error);
+                              _state = document.IsOk() ? eState::Read : eState::Unread;
+                              CloudData = UserData::Parse(document.Json);
+                              Invoke(onComplete);
+                          });
 }
 
-void CloudSync::CompareCloudData(Action onComplete) {
+void CloudSync::CompareCloudData(const Action& onComplete) {
     if (!AccountMgr::Instance().HasCloudSaves()) return LoadOnlyVersionData(onComplete);
-    LoadCloudData([=, this] {
+    LoadCloudData([this, onComplete] {
         AuthData& auth = *DataMgr::Instance().Auth;
         const bool hasTown = PreferenceStore::Instance().HasKey(auth.Key);
         if (_state == eState::Unread && !hasTown) DoubtDeviceData();
@@ -84,19 +86,19 @@ void CloudSync::CompareCloudData(Action onComplete) {
     });
 }
 
-void CloudSync::Reconcile(Action proceed) {
+void CloudSync::Reconcile(const Action& proceed) {
     DataMgr& data = DataMgr::Instance();
     if (!data.UnreadableRecords.empty()) DoubtDeviceData();
     if (_state == eState::Read && IsChoiceNeeded()) {
         data.SetSavePause(eSavePause::DeviceOrCloud, true);
-        return OnChoiceNeeded.Raise(std::move(proceed));
+        return OnChoiceNeeded.Raise(proceed);
     }
     if (_state == eState::Read) {
         KeepDeviceData();
     } else if (AccountMgr::Instance().HasCloudSaves()) {
         Run(RetryReading());
     }
-    Invoke(std::move(proceed));
+    Invoke(proceed);
 }
 
 Routine CloudSync::RetryReading() {
@@ -138,6 +140,7 @@ bool CloudSync::UseCloudData() {
 
 bool CloudSync::WriteFirebaseData() {
     PreferenceStore& store = PreferenceStore::Instance();
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only ever after a read that found a town; else it throws
     for (const auto& [key, text] : CloudData.value().Records) store.SetString(key, text);
     TrustDeviceData();
     UpdateDeviceID();
@@ -146,7 +149,8 @@ bool CloudSync::WriteFirebaseData() {
 
 void CloudSync::FirebaseSave(Action successEvent, Action failEvent) {
     if (_state != eState::Settled) return Invoke(std::move(failEvent));
-    const auto done = [=, this](const CloudResult& result) {
+    const auto done = [this, successEvent = std::move(successEvent),
+                       failEvent = std::move(failEvent)](const CloudResult& result) {
         result.IsOk() ? OnDeviceIDWritten() : Log::Warning("The cloud save failed: {}", result.Error);
         Invoke(result.IsOk() ? successEvent : failEvent);
     };

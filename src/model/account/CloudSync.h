@@ -24,9 +24,9 @@ public:
     /// Once the records exist.
     void Init();
     /// Before the records load: reads the cloud, and takes its town if this device has none or is told to.
-    void CompareCloudData(Action onComplete);
+    void CompareCloudData(const Action& onComplete);
     /// After they have loaded. `proceed` runs at once, or when the player has chosen the device's town.
-    void Reconcile(Action proceed);
+    void Reconcile(const Action& proceed);
     /// Linking has led to another account, which may have a town of its own.
     void OnAccountSwitched(Action proceed);
 

@@ -19,7 +19,7 @@ bool WipeDevice() {
 
 }  // namespace
 
-void DeleteAuth(Action complete, Action failEvent) {
+void DeleteAuth(const Action& complete, const Action& failEvent) {
     const auto fail = [failEvent](const std::string& why) {
         Log::Error("DeleteAsync encountered an error: {}", why);
         DataMgr::Instance().SetSavePause(eSavePause::Deletion, false);

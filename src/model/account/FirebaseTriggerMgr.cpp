@@ -23,7 +23,7 @@ void FirebaseTriggerMgr::Init() {
 }
 
 void FirebaseTriggerMgr::Listen(const std::string& path, void (FirebaseTriggerMgr::*handler)(const CloudResult&)) {
-    Cloud::Instance().Listen(path, [=, this](const CloudResult& result) {
+    Cloud::Instance().Listen(path, [this, path, handler](const CloudResult& result) {
         result.IsOk() ? (this->*handler)(result) : Log::Error("Cannot listen to {}: {}", path, result.Error);
     });
 }

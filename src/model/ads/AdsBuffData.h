@@ -13,7 +13,7 @@ NAMED_ENUM(eAdsBuff, SiteFee, StallFee, CustomerSpeed, Max);
 /// The three boosts, and the playing time that each has left.
 class AdsBuffData final : public BaseData {
 public:
-    static constexpr TimeSpan ADS_TIME{15 * 60'000};
+    static constexpr TimeSpan ADS_TIME{15LL * 60'000};
 
     /// The speed boost has begun or ended: the customer controller sets the walking speed.
     Event<> OnCustomerSpeedChanged;

@@ -14,7 +14,7 @@ class BGMListData final : public FacilityData {
 public:
     BGMListData();
 
-    std::array<eBGMState, ToInt(eBGM::Max)> BGMStates;
+    std::array<eBGMState, ToInt(eBGM::Max)> BGMStates{};
     eBGM LastSelectBGM = eBGM::Track1;
 
     void Fields(Archive& a) override;

@@ -16,7 +16,7 @@ FacilitiesData::FacilitiesData()
                    &QueueSign,
                    &BonusCashBar,
                    &PrepIngredientsGame,
-                   &Stalls[0],
+                   Stalls.data(),
                    &EntranceSign,
                    &SpecialQuestBoard,
                    &TipObj,
@@ -68,7 +68,7 @@ FacilityData* FacilitiesData::GetFacility(eFacility facilityType) const {
 }
 
 int FacilitiesData::GetStallIdxFromEnum(eFacility stallType) {
-    const auto found = std::ranges::find(STALL_TYPES, stallType);
+    const auto* const found = std::ranges::find(STALL_TYPES, stallType);
     return found == STALL_TYPES.end() ? -1 : static_cast<int>(found - STALL_TYPES.begin());
 }
 

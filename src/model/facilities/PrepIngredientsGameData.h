@@ -10,7 +10,7 @@ class PrepIngredientsGameData final : public FacilityData {
 public:
     static constexpr int MAX_CHANCE = 5;
     static constexpr int DAILY_ADS_CHARGE_LIMIT = 5;
-    static constexpr TimeSpan FOOD_RECHARGE_DELAY{2 * 3'600'000};
+    static constexpr TimeSpan FOOD_RECHARGE_DELAY{2LL * 3'600'000};
 
     PrepIngredientsGameData();
 

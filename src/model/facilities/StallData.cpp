@@ -16,6 +16,10 @@ constexpr std::array<int, FacilitiesData::STALL_CNT> CURVE_OFFSETS{79, 386, 3094
 
 constexpr int FEE_PER_LEVEL = 100;
 
+float LevelUpDiscount() {
+    return DataMgr::Instance().Additional->TownAbility.GetEffect(eTownAbility::DecStallLevelUpCost, 0);
+}
+
 }  // namespace
 
 StallData::StallData(int idx)
@@ -33,7 +37,7 @@ void StallData::OnLoadCompleteEvent() {
 }
 
 void StallData::LevelUp(int addLv) {
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     FacilityData::LevelUp(addLv);
     SetFee();
     SetLevelUpCost();
@@ -46,14 +50,11 @@ BigValue StallData::GetFeeFormula(int addLv) const {
 }
 
 BigValue StallData::GetLevelUpCostFormula(int addLv) const {
-    const float discount = DataMgr::Instance().Additional->TownAbility.GetEffect(eTownAbility::DecStallLevelUpCost, 0);
-    return _formulaPack.LevelUpCost(Level + addLv, discount);
+    return _formulaPack.LevelUpCost(Level + addLv, LevelUpDiscount());
 }
 
 BigValue StallData::GetSumLevelUpCost(int addLv) const {
-    BigValue sum;
-    for (int i = 0; i < addLv; ++i) sum += GetLevelUpCostFormula(i);
-    return sum;
+    return _formulaPack.LevelUpCosts(Level, addLv, LevelUpDiscount());
 }
 
 void StallData::SetFee() {

@@ -52,6 +52,7 @@ int AddRewardFromItem(CustomerData& customer, eTouristItem item) {
 
 void TouristInfoData::Fields(Archive& a) {
     std::vector<std::string> names;
+    names.reserve(TouristItem.size());
     for (const eTouristItem item : TouristItem) names.push_back(EnumName(item));
     a.ByName("CustomerType", CustomerType);
     a("EndTime", EndTime);

@@ -27,7 +27,7 @@ struct TouristInfoData {
 /// The tour stop, from which one customer at a time goes away for three hours.
 class TouristAttractionData final : public FacilityData {
 public:
-    static constexpr TimeSpan TOUR_TIME{3 * 3'600'000};
+    static constexpr TimeSpan TOUR_TIME{3LL * 3'600'000};
 
     TouristAttractionData() : FacilityData(eFacility::TouristAttraction) {}
 

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr eMailBox BOXES[] = {eMailBox::Official, eMailBox::Personal};
+constexpr std::array BOXES{eMailBox::Official, eMailBox::Personal};
 
 /// How long after its time a mealtime gift can still be had by starting the game.
-constexpr TimeSpan PUSH_REWARD_FLOAT_TIME{5 * 3'600'000};
+constexpr TimeSpan PUSH_REWARD_FLOAT_TIME{5LL * 3'600'000};
 constexpr double SECONDS_PER_DAY = 86'400;
 constexpr int KEY_MINUTES_AHEAD = 5;
 constexpr int START_GIFT_DAYS = 7;
@@ -65,20 +65,22 @@ void PostBoxData::LoadPersonalPostBoxMail(Action completeAction, Action failActi
 }
 
 void PostBoxData::LoadAllPostBoxMail(Action completeAction, Action failAction) {
-    Read(eMailBox::Personal, [=, this](bool) { LoadOfficialPostBoxMail(completeAction, failAction); });
+    Read(eMailBox::Personal, [this, completeAction = std::move(completeAction), failAction = std::move(failAction)](
+                                 bool) { LoadOfficialPostBoxMail(completeAction, failAction); });
 }
 
 void PostBoxData::Read(eMailBox box, std::function<void(bool)> done) {
     if (OnReadWanted.IsEmpty()) return done(false);
-    OnReadWanted.Raise(box, [self = Handle(this), box, done](const std::optional<Children>& children) {
-        if (!self) return;
-        if (children) self->Merge(box, *children);
-        done(children.has_value());
-    });
+    OnReadWanted.Raise(box,
+                       [self = Handle(this), box, done = std::move(done)](const std::optional<Children>& children) {
+                           if (!self) return;
+                           if (children) self->Merge(box, *children);
+                           done(children.has_value());
+                       });
 }
 
 void PostBoxData::Load(eMailBox box, Action completeAction, Action failAction) {
-    Read(box, [=, this](bool succeeded) {
+    Read(box, [this, completeAction = std::move(completeAction), failAction = std::move(failAction)](bool succeeded) {
         if (!succeeded) return Invoke(failAction);
         CheckReceiveTime();
         OnUpdateData.Raise();
@@ -120,7 +122,7 @@ void PostBoxData::CheckReceiveTime() {
     Save();
 }
 
-void PostBoxData::ReceiveMail(std::string key, Vec2 clickPos) {
+void PostBoxData::ReceiveMail(const std::string& key, Vec2 clickPos) {
     Mails& box = OfficialPostBox.contains(key) ? OfficialPostBox : PersonalPostBox;
     if (!box.contains(key)) return;
     const MailItem mail = Retire(box, key, eMailState::Received);

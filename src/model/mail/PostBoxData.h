@@ -48,7 +48,7 @@ public:
     void CheckReceiveTime();
 
     /// Pays the mail from that screen position.
-    void ReceiveMail(std::string key, Vec2 clickPos);
+    void ReceiveMail(const std::string& key, Vec2 clickPos);
     /// Expired or not.
     void ReceiveAllMail();
 
@@ -59,10 +59,10 @@ public:
 private:
     /// A gift that comes once a day, at its time.
     struct PushReward {
-        const char* SaveKey;
+        const char* SaveKey{};
         TimeSpan TimeOfDay;
-        eAsset Asset;
-        const char* Description;
+        eAsset Asset{};
+        const char* Description{};
         DateTime LastGetTime;
         double RemainingTime = 0;
     };

@@ -7,7 +7,7 @@
 /// When the player was last seen, and so what an absence is worth.
 class OfflineRewardData final : public BaseData {
 public:
-    static constexpr TimeSpan OFFLINEREWARD_MAX_LIMIT{3 * 3'600'000};
+    static constexpr TimeSpan OFFLINEREWARD_MAX_LIMIT{3LL * 3'600'000};
     /// The percent that an ad adds.
     static constexpr double OFFLINEREWARD_ADS_COEF = 100;
 

@@ -53,7 +53,7 @@ void GuideQuestData::ClearQuest() {
 }
 
 void GuideQuestData::SetQuest() {
-    const auto next = std::ranges::find(QuestList, false, &GuideQuestInfoData::IsCleared);
+    auto* const next = std::ranges::find(QuestList, false, &GuideQuestInfoData::IsCleared);
     CurrentQuest = next == QuestList.end() ? nullptr : &*next;
     Notice.Set(IsCompleteCondition());
     if (CurrentQuest && !IsCompleteCondition()) Arm(GuideTarget::Of(CurrentQuest->QuestType));

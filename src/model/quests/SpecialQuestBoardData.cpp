@@ -42,7 +42,7 @@ int SpecialQuestBoardData::GetCurrentQuestCnt() const {
 }
 
 void SpecialQuestBoardData::AcceptRequest(eCustomer customerType) {
-    const auto empty = std::ranges::find_if_not(Items, &SpecialQuestItemData::IsActive);
+    auto* const empty = std::ranges::find_if_not(Items, &SpecialQuestItemData::IsActive);
     if (empty != Items.end()) empty->Accept(customerType);
     DataMgr::Instance().BothSave();
 }

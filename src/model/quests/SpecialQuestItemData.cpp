@@ -15,12 +15,18 @@ struct Request {
     unsigned NeedCount;
 };
 
-constexpr Request REQUESTS[] = {
-    {eQuest::Group1Customer, 100},    {eQuest::Group2Customer, 100},       {eQuest::Group3Customer, 100},
-    {eQuest::Group4Customer, 100},    {eQuest::Group5Customer, 100},       {eQuest::GiveWaterToCustomer, 10},
-    {eQuest::ToutChatterCustomer, 5}, {eQuest::PickUpNotPickedUpCash, 20}, {eQuest::PickUpNotPickedUpLeaf, 20},
+constexpr auto REQUESTS = std::to_array<Request>({
+    {eQuest::Group1Customer, 100},
+    {eQuest::Group2Customer, 100},
+    {eQuest::Group3Customer, 100},
+    {eQuest::Group4Customer, 100},
+    {eQuest::Group5Customer, 100},
+    {eQuest::GiveWaterToCustomer, 10},
+    {eQuest::ToutChatterCustomer, 5},
+    {eQuest::PickUpNotPickedUpCash, 20},
+    {eQuest::PickUpNotPickedUpLeaf, 20},
     {eQuest::PickUpTrash, 10},
-};
+});
 constexpr int SMALLEST_CHATTING_GROUP = 2;
 
 struct Reward {
@@ -29,7 +35,7 @@ struct Reward {
     double Percent;
 };
 
-constexpr Reward REWARDS[] = {
+constexpr auto REWARDS = std::to_array<Reward>({
     {eAsset::Cash, 60, 70},
     {eAsset::PureHonor, 30, 16},
     {eAsset::AutoToutTicket, 1, 5},
@@ -38,7 +44,7 @@ constexpr Reward REWARDS[] = {
     {eAsset::LeafRewardTicket_A, 1, 1.5},
     {eAsset::CashRewardTicket_B, 1, 0.5},
     {eAsset::LeafRewardTicket_B, 1, 0.5},
-};
+});
 
 Request DrawRequest() {
     const bool canChat = DataMgr::Instance().InGame->GetCanToutChatterCustomer(SMALLEST_CHATTING_GROUP);
@@ -56,7 +62,7 @@ Reward DrawReward() {
 }
 
 bool IsRequest(eQuest type) {
-    return std::ranges::find(REQUESTS, type, &Request::Type) != std::end(REQUESTS);
+    return std::ranges::find(REQUESTS, type, &Request::Type) != REQUESTS.end();
 }
 
 }  // namespace

@@ -82,9 +82,9 @@ void DataMgr::LocalSave() {
     StoredData::FlushSave();
 }
 
-void DataMgr::FirebaseSave(Action successEvent, Action failEvent) {
+void DataMgr::FirebaseSave(const Action& successEvent, Action failEvent) {
     if (IsSavePaused() || Auth->IsSealed || OnCloudSaveWanted.IsEmpty()) return Invoke(std::move(failEvent));
-    OnCloudSaveWanted.Raise(std::move(successEvent), std::move(failEvent));
+    OnCloudSaveWanted.Raise(successEvent, failEvent);
 }
 
 void DataMgr::BothSave() {

@@ -43,7 +43,7 @@ public:
 
     /// All five records, in one flush.
     void LocalSave();
-    void FirebaseSave(Action successEvent = {}, Action failEvent = {});
+    void FirebaseSave(const Action& successEvent = {}, Action failEvent = {});
     void BothSave();
     void WriteHighUserInfo(const std::string& index) const { OnMilestone.Raise(index); }
 

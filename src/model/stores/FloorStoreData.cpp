@@ -23,6 +23,10 @@ AdditionalData& Additional() {
     return *DataMgr::Instance().Additional;
 }
 
+float LevelUpDiscount() {
+    return Additional().TownAbility.GetEffect(eTownAbility::DecFloorStoreLevelUpCost);
+}
+
 BigValue Raised(const BigValue& fee, double percent) {
     return fee * (1 + BigValue(percent) * 0.01);
 }
@@ -71,14 +75,11 @@ BigValue FloorStoreData::GetAddLevelFee(int addLv) const {
 }
 
 BigValue FloorStoreData::GetLevelUpCostFormula(int addLv) const {
-    const float discount = Additional().TownAbility.GetEffect(eTownAbility::DecFloorStoreLevelUpCost);
-    return _formulaPack.LevelUpCost(StoreLevel + addLv, discount);
+    return _formulaPack.LevelUpCost(StoreLevel + addLv, LevelUpDiscount());
 }
 
 BigValue FloorStoreData::GetSumLevelUpCost(int addLv) const {
-    BigValue sum;
-    for (int step = 0; step < addLv; ++step) sum += GetLevelUpCostFormula(step);
-    return sum;
+    return _formulaPack.LevelUpCosts(StoreLevel, addLv, LevelUpDiscount());
 }
 
 void FloorStoreData::SetFee() {

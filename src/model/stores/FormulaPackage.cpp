@@ -31,3 +31,9 @@ BigValue FormulaPackage::LevelUpCost(int level, float discountPercent) const {
     const BigValue base = COST.At(level + AddLevel, Util::BALANCE_BASE_COST);
     return base - base * (discountPercent * 0.01);
 }
+
+BigValue FormulaPackage::LevelUpCosts(int level, int steps, float discountPercent) const {
+    BigValue sum;
+    for (int step = 0; step < steps; ++step) sum += LevelUpCost(level + step, discountPercent);
+    return sum;
+}

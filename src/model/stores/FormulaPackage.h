@@ -10,4 +10,6 @@ struct FormulaPackage {
     BigValue Fee(int level, int perLevel) const;
     /// The cash that the step from this level to the next takes.
     BigValue LevelUpCost(int level, float discountPercent) const;
+    /// The cash that `steps` steps up from this level take together.
+    BigValue LevelUpCosts(int level, int steps, float discountPercent) const;
 };

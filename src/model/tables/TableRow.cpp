@@ -74,7 +74,7 @@ OpenCondition TableRow::ParseCondition(std::string_view text) const {
     const eCondition type = ParseEnum<eCondition>(words.empty() ? "" : words[0]).value_or(eCondition::None);
     if (type == eCondition::None || type == eCondition::Max) Fail(fmt::format("'{}' is no condition", text));
 
-    const OpenCondition condition{type, words.size() == 2 ? std::string(words[1]) : ""};
+    OpenCondition condition{type, words.size() == 2 ? std::string(words[1]) : ""};
     if (const auto facility = condition.Facility(); facility && words.size() == 1) {
         return OpenCondition::FacilityBuilt(*facility);
     }
@@ -102,7 +102,7 @@ std::vector<double> TableRow::Numbers(std::string_view field) {
 }
 
 double TableRow::Positive(std::optional<double> number, std::string_view field) const {
-    if (!(number.value_or(0) > 0)) Fail(fmt::format("'{}' must be a number above 0", field));
+    if (!number || !(*number > 0)) Fail(fmt::format("'{}' must be a number above 0", field));
     return *number;
 }
 

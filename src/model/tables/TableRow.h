@@ -14,7 +14,9 @@ public:
 
     template <NamedEnum E>
     E Key() const {
-        return ParseEnum<E>(_name).value();
+        const std::optional<E> key = ParseEnum<E>(_name);
+        if (!key) Fail(fmt::format("'{}' is no known name", _name));
+        return *key;
     }
 
     std::vector<OpenCondition> Conditions();

@@ -16,6 +16,7 @@ public:
     /// What it takes to pass level 1, level 2 and so on.
     static constexpr std::array<std::uint64_t, MAX_TOWN_LEVEL - 1> TOWNLEVEL_NEED_HONOR{300,  1148, 2365, 3468, 4901,
                                                                                         6522, 8073, 9655, 11482};
+    static constexpr unsigned MOST_FOODS_SHOWN = 200;
     /// The hearts that each eStaffFood gives.
     static constexpr std::array<int, ToInt(eStaffFood::Max)> FoodValues{1, 2, 3, 4, 5, 6, 7, 10, 12, 15};
 
@@ -28,6 +29,8 @@ public:
     std::uint64_t PureHonor = 0;
     /// By eStaffFood.
     std::array<unsigned, ToInt(eStaffFood::Max)> StaffFoodStocks{};
+    /// The helpings of one food that a list shows: the stock, up to more than anybody scrolls through.
+    unsigned StaffFoodsShown(eStaffFood food) const { return std::min(StaffFoodStocks[ToInt(food)], MOST_FOODS_SHOWN); }
     unsigned AutoToutTicket = 0;
     unsigned AdsSkipTicket = 0;
     unsigned CashRewardTicket_A = 0;

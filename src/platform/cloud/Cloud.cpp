@@ -155,8 +155,10 @@ void Cloud::Deliver() {
 void Cloud::DeliverResults(int lastId) {
     while (!_calls.empty() && _calls.begin()->first <= lastId && _calls.begin()->second.Result) {
         const Pending call = std::move(_calls.extract(_calls.begin()).mapped());
+        // NOLINTBEGIN(bugprone-unchecked-optional-access): the loop takes only calls whose result has come
         if (IsSignIn(call.Call) && call.Result->IsOk()) _userID = call.Result->UserID;
         if (call.Callback) call.Callback(*call.Result);
+        // NOLINTEND(bugprone-unchecked-optional-access)
     }
 }
 

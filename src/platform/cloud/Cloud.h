@@ -52,7 +52,7 @@ protected:
 
 private:
     struct Pending {
-        eCloudCall Call;
+        eCloudCall Call{};
         Done Callback;
         std::optional<CloudResult> Result;
     };

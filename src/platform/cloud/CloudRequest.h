@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 enum class eCloudStatus {
     Ok,
@@ -19,8 +20,10 @@ struct CloudResult {
     std::string UserID;
     std::string Error;
 
-    static CloudResult Unreachable(std::string why) { return {.Status = eCloudStatus::Unreachable, .Error = why}; }
-    static CloudResult Refused(std::string why) { return {.Status = eCloudStatus::Refused, .Error = why}; }
+    static CloudResult Unreachable(std::string why) {
+        return {.Status = eCloudStatus::Unreachable, .Error = std::move(why)};
+    }
+    static CloudResult Refused(std::string why) { return {.Status = eCloudStatus::Refused, .Error = std::move(why)}; }
 
     bool IsOk() const { return Status == eCloudStatus::Ok; }
     bool HasValue() const { return IsOk() && Json != "null"; }

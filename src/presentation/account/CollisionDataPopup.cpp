@@ -62,6 +62,7 @@ void CollisionDataPopup::SetInfo(Action notWriteEvent) {
              std::to_string(data.InGame->GetTotalFloorStoreLevel()));
     ShowFact(*txt_deviceTotalPlayTime, "TotalPlayTime", DEVICE_COLOR, PlayTimeText(data.Auth->TotalPlayTime));
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the choice is offered only when the cloud holds a town
     const UserData& cloud = CloudSync::Instance().CloudData.value();
     ShowFact(*txt_cloudLastPlayTime, "LastPlayTime", CLOUD_COLOR, cloud.LastPlayTime);
     ShowFact(*txt_cloudTotalLevel, "TotalStoreLv", CLOUD_COLOR, std::to_string(cloud.TotalFloorStoreLevel));

@@ -95,7 +95,7 @@ void SupportContent::OnClickLogin() {
 }
 
 void SupportContent::OnClickCloudSave() {
-    const auto finishWith = [this](std::string message) {
+    const auto finishWith = [this](const std::string& message) {
         return [this, message] {
             UIMessages::ShowDefaultMessage(message);
             SetSaving(false);

@@ -12,7 +12,7 @@
 
 REGISTER_COMPONENT(VersionUpdatePopup);
 
-void UIPopups::ShowVersionUpdatePopup(std::string curVer, std::string storeVer) {
+void UIPopups::ShowVersionUpdatePopup(const std::string& curVer, const std::string& storeVer) {
     FinalPopups::Show<VersionUpdatePopup>().SetInfo(curVer, storeVer);
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/effects/BtnPressEvent.h"
 
+#include <array>
+
 #include "engine/scene/Binder.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -7,7 +9,7 @@
 namespace {
 
 /// The wait before each repeat: so many at each pace, and the last from then on.
-constexpr double INTERVALS[] = {0.2, 0.15, 0.1, 0.05};
+constexpr std::array INTERVALS{0.2, 0.15, 0.1, 0.05};
 constexpr size_t REPEATS_PER_INTERVAL = 5;
 
 }  // namespace
@@ -23,7 +25,7 @@ void BtnPressEvent::OnPointerDown() {
 
 Routine BtnPressEvent::Repeat() {
     for (size_t repeats = 0;; ++repeats) {
-        const double interval = INTERVALS[std::min(repeats / REPEATS_PER_INTERVAL, std::size(INTERVALS) - 1)];
+        const double interval = INTERVALS[std::min(repeats / REPEATS_PER_INTERVAL, INTERVALS.size() - 1)];
         co_await Seconds(interval);
         PressEvent();
     }

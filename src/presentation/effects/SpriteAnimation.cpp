@@ -27,7 +27,8 @@ void SpriteAnimation::PlayAnim() {
 Routine SpriteAnimation::Animate() {
     const double interval = FULL_PACE / static_cast<double>(_sprs.size()) / _frame;
     while (true) {
-        for (size_t idx = 0; idx < _sprs.size(); ++idx) {
+        // By index, since the list may change while a frame waits.
+        for (size_t idx = 0; idx < _sprs.size(); ++idx) {  // NOLINT(modernize-loop-convert)
             _img->SetSprite(_sprs[idx]);
             co_await Seconds(interval);
         }

@@ -36,6 +36,7 @@ void GoUpWealthEffect::Init() {
         Util::AddItemShowEffect(kind, count, Util::ScreenMiddle(), icons);
     });
     wallet.OnRewardClaimed.Add(this, [](eAsset kind, unsigned count, Vec2 from) {
+        // NOLINTNEXTLINE(readability-suspicious-call-argument): the count of the reward, then of the icons that fly
         Util::AddItemShowEffect(kind, count, from, WealthData::REWARD_ICON_CNT);
     });
 }

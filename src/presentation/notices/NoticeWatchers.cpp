@@ -33,7 +33,7 @@ void KeepCheapest(BigValue& cheapest, const BigValue& cost) {
 }  // namespace
 
 NoticeWatchers::NoticeWatchers() {
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     FacilitiesData& facilities = *Town().Facility;
     AdditionalData& additional = *data.Additional;
 

@@ -1,6 +1,7 @@
 #include "presentation/popups/PopupMgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
@@ -54,7 +55,7 @@ void PopupMgr::RemoveMiniGamePopup(MiniGamePopup* target) {
 
 void PopupMgr::PopupClean() {
     const std::vector<Popup*> open = _popups;
-    for (auto popup = open.rbegin(); popup != open.rend(); ++popup) RemovePopup(*popup == IsPeek() ? nullptr : *popup);
+    for (Popup* popup : std::views::reverse(open)) RemovePopup(popup == IsPeek() ? nullptr : popup);
 }
 
 void PopupMgr::BackOutOfMiniGame() {

@@ -63,7 +63,9 @@ void UIPopups::CreatePopup(std::string layout, SetUp<Node> popupEvent, bool over
         popup.SetActive(true);
         popupEvent(popup);
     } else {
-        _createPopupWaitList.emplace_back([=, this] { CreatePopup(layout, popupEvent, true); });
+        _createPopupWaitList.emplace_back([this, layout = std::move(layout), popupEvent = std::move(popupEvent)] {
+            CreatePopup(layout, popupEvent, true);
+        });
     }
 }
 

@@ -83,10 +83,10 @@ public:
     /// On the facility tab, scrolled to this one and highlighting it.
     static void ShowBuildingListPopup(eFacility facility);
     static void ShowConstructionDecreasePopup(SiteData& siteData);
-    static void ShowFloorStoreManagePopup(SiteData& data, int floorIdx);
+    static void ShowFloorStoreManagePopup(SiteData& site, int floorIdx);
     static void ShowStoreUpgradePopup();
     static void ShowNewStoreTypePopup(eStoreType storeType);
-    static void ShowStallManagePopup(StallData& data);
+    static void ShowStallManagePopup(StallData& stall);
     static void ShowFacilityManagePopup(FacilityData& data);
     static void ShowGetSavedTipCashPopup();
     static void ShowBGMListPopup();
@@ -123,7 +123,7 @@ public:
     static void ShowOfflineRewardPopup();
     static void ShowCollisionDataPopup(Action notWriteEvent);
     static void ShowDeleteAuthPopup();
-    static void ShowVersionUpdatePopup(std::string curVer, std::string storeVer);
+    static void ShowVersionUpdatePopup(const std::string& curVer, const std::string& storeVer);
     static void ShowMultipleLoginPopup();
 
 private:
@@ -137,7 +137,8 @@ private:
     template <class T>
     static void Show(SetUp<T> setUp = {}, bool overlap = false) {
         T& popup = Get<T>();
-        Instance().AddPopup(popup, setUp ? Action([&popup, setUp] { setUp(popup); }) : Action(), overlap);
+        Instance().AddPopup(popup, setUp ? Action([&popup, setUp = std::move(setUp)] { setUp(popup); }) : Action(),
+                            overlap);
     }
     /// At once, over whatever is open.
     template <class T>
@@ -147,7 +148,7 @@ private:
     /// A OneOffPopup, built from a layout such as "screens/one-off/offline-reward.xml".
     template <class T>
     static void ShowOnce(std::string layout, SetUp<T> setUp = {}, bool overlap = false) {
-        const auto popupEvent = [setUp](Node& made) {
+        const auto popupEvent = [setUp = std::move(setUp)](Node& made) {
             if (setUp) setUp(*made.Get<T>());
         };
         Instance().CreatePopup(std::move(layout), popupEvent, overlap);

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int PICTURE_BG_COUNT = 5;
-constexpr const char* EXP_BALLOONS[] = {"Exp", "Exp2", "Exp3"};
+constexpr std::array<const char*, 3> EXP_BALLOONS{"Exp", "Exp2", "Exp3"};
 
 const Sprite* Named(std::string prefix, std::string_view id) {
     return Sprite::Get(prefix.append(id));

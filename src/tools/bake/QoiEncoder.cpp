@@ -21,9 +21,12 @@ bool Within(int delta, int reach) {
 }
 
 void PutChange(std::string& out, Pixel from, Pixel to) {
+    // The differences wrap round, as the format counts them.
+    // NOLINTBEGIN(bugprone-signed-char-misuse)
     const int r = static_cast<std::int8_t>(to.r - from.r);
     const int g = static_cast<std::int8_t>(to.g - from.g);
     const int b = static_cast<std::int8_t>(to.b - from.b);
+    // NOLINTEND(bugprone-signed-char-misuse)
     if (to.a != from.a) {
         Put(out, {Rgba, to.r, to.g, to.b, to.a});
     } else if (Within(r, 2) && Within(g, 2) && Within(b, 2)) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "foundation/time/TimeMgr.h"
+#include "foundation/util/Util.h"
 #include "management/floors/BtnFastLevelUp.h"
 #include "model/account/AccountMgr.h"
 #include "model/account/CloudPaths.h"
@@ -132,7 +133,7 @@ void DebugTest::OnClickAddHonor(int honor) {
 
 void DebugTest::OnClickAddAllFish() {
     for (const eStaffFood food : EnumValues<eStaffFood>()) {
-        Wallet().AddItem(ParseEnum<eAsset>(EnumName(food)).value(), FOOD_CNT);
+        Wallet().AddItem(Util::ConvertType<eAsset>(food), FOOD_CNT);
     }
 }
 

@@ -14,8 +14,8 @@ using Cell = PathFinderOfTown::Cell;
 constexpr float PROBE_RADIUS = 0.4f;
 constexpr int STRAIGHT_COST = 10;
 constexpr int DIAGONAL_COST = 14;
-constexpr Cell DIAGONAL_STEPS[]{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-constexpr Cell STRAIGHT_STEPS[]{{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+constexpr std::array<Cell, 4> DIAGONAL_STEPS{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+constexpr std::array<Cell, 4> STRAIGHT_STEPS{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}}};
 constexpr Color PATH_COLOR{1, 0, 1, 1};
 
 }  // namespace

@@ -14,27 +14,27 @@ namespace {
 
 using enum eAsset;
 
-constexpr eAsset OFFERED[]{Cash,
-                           Gem,
-                           Leaf,
-                           StaffFood1,
-                           StaffFood2,
-                           StaffFood3,
-                           StaffFood4,
-                           StaffFood5,
-                           StaffFood6,
-                           StaffFood7,
-                           RewardStaffFood1,
-                           RewardStaffFood2,
-                           RewardStaffFood3,
-                           AutoToutTicket,
-                           AdsSkipTicket,
-                           CashRewardTicket_A,
-                           CashRewardTicket_B,
-                           CashRewardTicket_C,
-                           LeafRewardTicket_A,
-                           LeafRewardTicket_B,
-                           LeafRewardTicket_C};
+constexpr auto OFFERED = std::to_array<eAsset>({Cash,
+                                                Gem,
+                                                Leaf,
+                                                StaffFood1,
+                                                StaffFood2,
+                                                StaffFood3,
+                                                StaffFood4,
+                                                StaffFood5,
+                                                StaffFood6,
+                                                StaffFood7,
+                                                RewardStaffFood1,
+                                                RewardStaffFood2,
+                                                RewardStaffFood3,
+                                                AutoToutTicket,
+                                                AdsSkipTicket,
+                                                CashRewardTicket_A,
+                                                CashRewardTicket_B,
+                                                CashRewardTicket_C,
+                                                LeafRewardTicket_A,
+                                                LeafRewardTicket_B,
+                                                LeafRewardTicket_C});
 constexpr int MAX_CNT = 9999;
 
 void ShowMatched(Text& status, bool matched) {
@@ -52,7 +52,7 @@ void SendMailRewardItem::Bind(Binder& bind) {
 
 void SendMailRewardItem::OnCreate() {
     for (const eAsset asset : OFFERED) {
-        Button& button = _assetButton->Spawn<Button>(*trs_list);
+        auto& button = _assetButton->Spawn<Button>(*trs_list);
         button.GetNode().Name = EnumName(asset);
         button.GetNode().GetBelow<Text>()->SetText(EnumName(asset));
         button.OnClick.Add(this, [this, asset] { OnClickSetAssetType(asset); });

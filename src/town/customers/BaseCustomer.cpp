@@ -118,6 +118,7 @@ void BaseCustomer::GoToMainCharacter(eCustomerBalloon purpose) {
 void BaseCustomer::MeetMainCharacter() {
     if (HasWorldBalloon() || HasScreenBalloon()) return LeaveMainCharacter();
     StopAt(ePlaceList::MainCharacter);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): only a customer sent with a purpose comes here
     const eCustomerBalloon purpose = _balloonPurposeOfTarget.value();
     const float patience = purpose == eCustomerBalloon::Request ? REQUEST_SECONDS : GIFT_SECONDS;
     ShowBalloon(purpose, patience, [this] { LeaveMainCharacter(); });

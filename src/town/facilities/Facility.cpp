@@ -48,7 +48,7 @@ void Facility::OnSense() {
 void Facility::ShowCreateEffect() {
     for (const auto& part : _content->Children()) {
         const bool isSeen = part->Look() || part->IsGroup || part->Get<Canvas>();
-        if (isSeen) trs_srs.push_back({part.get(), std::exchange(part->Scale, Vec2{0})});
+        if (isSeen) trs_srs.emplace_back(part.get(), std::exchange(part->Scale, Vec2{0}));
     }
     Invoke(_tutorialAction);
     SoundMgr::Instance().PlaySFX(eSFX::CreateObj);

@@ -86,7 +86,7 @@ void FlyingCashTouchObj::Fly() {
 }
 
 void FlyingCashTouchObj::OnClickObj(Vec2 touchPos) {
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     if (_remainingTouchCnt == TOUCH_CNT) {
         _rewardPerClick = data.InGame->AverageAllSiteFee * Util::FLYING_CASH_COEF / TOUCH_CNT;
     }

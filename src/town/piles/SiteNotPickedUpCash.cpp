@@ -18,7 +18,7 @@ constexpr Vec2 TEXT_OFFSET{0, 1};
 
 /// From one to four, whatever the fee: a roll earns one more for each step that it reaches.
 int DrawCoinCount() {
-    constexpr int STEPS[] = {50, 80, 95};
+    constexpr std::array STEPS{50, 80, 95};
     const int roll = Random::Range(0, 101);
     return 1 + static_cast<int>(std::ranges::count_if(STEPS, [roll](int step) { return roll >= step; }));
 }

@@ -131,7 +131,7 @@ void FloorStore::TakeFee(BaseCustomer& customer) {
     ParentSite->Data->AddNotPickedUpCash(fee, customer.GetNode().WorldPosition());
     customer.ShowBalloonWhenUseFS(price < fee, BALLOON_SECONDS);
 
-    DataMgr& data = DataMgr::Instance();
+    const DataMgr& data = DataMgr::Instance();
     data.InGame->StoreTypes->GetStoreType(Data->StoreType).OnVisit();
     data.Additional->UpdateQuestDataValue(Data->StoreGroup());
 }

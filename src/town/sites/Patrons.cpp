@@ -19,6 +19,7 @@ int Patrons::NextPlace() {
 
 std::vector<BaseCustomer*> Patrons::Served() const {
     std::vector<BaseCustomer*> customers;
+    customers.reserve(_served.size());
     for (const CustomerUsingInfo& info : _served) customers.push_back(info.Customer);
     return customers;
 }

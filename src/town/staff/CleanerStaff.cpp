@@ -43,23 +43,23 @@ Routine CleanerStaff::Clean() {
     const auto rewards = TrashController::Instance().ActiveOnRewards();
     TrashRewardObj* reward = rewards.empty() ? nullptr : rewards.front();
     if (!trashes.empty()) {
-        co_await Sweep(trashes.front()->GetNode());
+        co_await Sweep(&trashes.front()->GetNode());
         reward = trashes.front()->OnSense(false);
         // From now on it is the reward that the player can get to first.
         trs_target = reward ? &reward->GetNode() : nullptr;
         co_await Seconds(SWEEP_SECONDS);
     }
     if (!reward) co_return;
-    co_await Sweep(reward->GetNode());
+    co_await Sweep(&reward->GetNode());
     reward->OnSense(false);
     trs_target = nullptr;
     co_await Seconds(SWEEP_SECONDS);
 }
 
-Routine CleanerStaff::Sweep(Node& target) {
-    trs_target = &target;
+Routine CleanerStaff::Sweep(Node* target) {
+    trs_target = target;
     SetState(eCleaningStaffState::Walk);
-    const Vec2 goal = target.WorldPosition();
+    const Vec2 goal = target->WorldPosition();
     co_await WalkTo(goal);
     SetState(eCleaningStaffState::Cleaning);
     co_await Seconds(SWEEP_SECONDS);

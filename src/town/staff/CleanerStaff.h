@@ -16,7 +16,7 @@ private:
     Routine Work(bool restFirst);
     Routine Clean();
     Routine Rest();
-    Routine Sweep(Node& target);
+    Routine Sweep(Node* target);
     void SetState(eCleaningStaffState state);
 
     Node* _particlesDust{};

@@ -19,8 +19,8 @@ constexpr int MAX_REST_DELAY = 35;
 /// With less rest left than this, a stroll is not worth starting.
 constexpr float MIN_STROLL_SECONDS = 10;
 
-constexpr std::pair<eCostumeType, std::string_view> COSTUME_SLOTS[]{
-    {eCostumeType::eHat, "hat"}, {eCostumeType::eScarf, "scarf"}, {eCostumeType::eApron, "apron"}};
+constexpr auto COSTUME_SLOTS = std::to_array<std::pair<eCostumeType, std::string_view>>(
+    {{eCostumeType::eHat, "hat"}, {eCostumeType::eScarf, "scarf"}, {eCostumeType::eApron, "apron"}});
 
 }  // namespace
 

@@ -18,7 +18,7 @@ void StaffController::Bind(Binder& bind) {
 
 void StaffController::Init() {
     for (StaffData& data : DataMgr::Instance().InGame->Staffs->Staffs) {
-        SiteStaff& staff = (data.IsStaffA() ? _staffAPrefab : _staffBPrefab)->Make<SiteStaff>(GetNode());
+        auto& staff = (data.IsStaffA() ? _staffAPrefab : _staffBPrefab)->Make<SiteStaff>(GetNode());
         staff.Init(data, SiteParent::Instance().GetSite(data.MatchedSite.SiteIdx));
         _staffs.push_back(&staff);
     }

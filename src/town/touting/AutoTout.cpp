@@ -29,7 +29,7 @@ void AutoTout::Bind(Binder& bind) {
 
 void AutoTout::Init() {
     Facility::Init();
-    _data = static_cast<AutoToutData*>(Record);
+    _data = &dynamic_cast<AutoToutData&>(*Record);
     _data->OnResumeRun.Add(this, &AutoTout::OnTooMuchCustomer);
     _data->OnStateUpdateAutoTout.Add(this, &AutoTout::UpdateVariableUI);
 }

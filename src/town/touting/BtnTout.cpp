@@ -29,7 +29,7 @@ struct Party {
     float Step;
 };
 
-constexpr Party GROUPS[]{{3, 0.1f}, {2, 0.125f}};
+constexpr auto GROUPS = std::to_array<Party>({{3, 0.1f}, {2, 0.125f}});
 constexpr Party SINGLE{1, 0.17f};
 constexpr float GROUP_CHANCE = 7;
 constexpr float LUCKY_FILL_CHANCE = 5;
@@ -50,7 +50,8 @@ Party DrawParty() {
 }  // namespace
 
 void BtnTout::Bind(Binder& bind) {
-    BIND(img_fill, img_speaker, txt_energy, txt_remainingChargeTime, _Hand);
+    BIND(img_fill, img_speaker, txt_energy, txt_remainingChargeTime);
+    bind.Field("_Hand", _hand);
     BIND_HANDLER(OnClickBtn);
     BIND_HANDLER(OnPointerDown);
     BIND_HANDLER(OnPointerUp);
@@ -155,11 +156,11 @@ void BtnTout::DecreaseTimePerFrame(float deltaTime) {
 }
 
 void BtnTout::ForceShowHand() {
-    _Hand->SetActive(true);
+    _hand->SetActive(true);
 }
 
 void BtnTout::ForceHideHand() {
-    _Hand->SetActive(false);
+    _hand->SetActive(false);
 }
 
 void BtnTout::StartHand() {

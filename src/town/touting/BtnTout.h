@@ -39,7 +39,7 @@ private:
     Node* img_speaker{};
     Text* txt_energy{};
     Text* txt_remainingChargeTime{};
-    Node* _Hand{};
+    Node* _hand{};
     ToutData* _data{};
     float _toutGage = 0;
     float _addToutValue = 0;

@@ -61,7 +61,7 @@ CloudResult StoredAccounts::SignInAnonymously() {
 CloudResult StoredAccounts::SignInWithCredential(const std::string& login) {
     if (login == GAMES) return CloudResult::Refused("no credential");
     if (!Find(login)) Create(NewId(), login);
-    return Become(Find(login).value().Id);
+    return Become(Find(login).value().Id);  // NOLINT(bugprone-unchecked-optional-access): made just above
 }
 
 CloudResult StoredAccounts::SignInWithEmail(const std::string& login, const std::string& password) {

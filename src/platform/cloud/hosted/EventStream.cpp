@@ -12,7 +12,7 @@ constexpr size_t DEEPEST_PATH = 32;
 
 void EventStream::Feed(std::string_view bytes) {
     _unread += bytes;
-    for (size_t end; _state == eState::Open && (end = _unread.find('\n')) != std::string::npos;) {
+    for (size_t end = 0; _state == eState::Open && (end = _unread.find('\n')) != std::string::npos;) {
         std::string_view line(_unread.data(), end);
         if (line.ends_with('\r')) line.remove_suffix(1);
         OnLine(line);

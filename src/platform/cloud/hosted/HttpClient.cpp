@@ -74,7 +74,7 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient(std::stop_token stop) : _stop(std::move(stop)) {
     [[maybe_unused]] static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+    _multi = curl_multi_init();  // NOLINT(cppcoreguidelines-prefer-member-initializer): after the global set-up
 }
 
 HttpClient::~HttpClient() {
