@@ -45,6 +45,13 @@ TEST_F(FirstScene, TheDriverPicturesItAndRefusesNonsense) {
         EXPECT_TRUE(Obey(*this, line).starts_with(R"({"ok":false,"error":)")) << line;
     }
     EXPECT_FALSE(std::filesystem::exists(picture + ".txt"));
+
+    // What a faded-out popup holds is not seen, however opaque it is itself.
+    Node& terms = *See("TermsAndConditionsPopup").At;
+    terms.Alpha = 0.005f;
+    EXPECT_FALSE(IsVisible("btn_agreeAndPlay"));
+    terms.Alpha = 1;
+    EXPECT_TRUE(IsVisible("btn_agreeAndPlay"));
 }
 
 // Else the town's first frames would wait for their pages, after the loading screen has stood idle.

@@ -23,9 +23,10 @@ Rect ScreenArea(const Node& node) {
     return Widgets::ScreenRect(node, node.LocalRect());
 }
 
-/// With a `wanted` name, only nodes of that name are noted.
-void Survey(Node& node, Rect clip, bool isWidget, std::string_view wanted, std::vector<Sight>& sights) {
-    if (!node.IsActive() || node.Alpha < FADED_OUT || node.Scale.x == 0 || node.Scale.y == 0) return;
+/// With a `wanted` name, only nodes of that name are noted. Alpha multiplies down the tree, as it is drawn.
+void Survey(Node& node, Rect clip, float alpha, bool isWidget, std::string_view wanted, std::vector<Sight>& sights) {
+    alpha *= node.Alpha;
+    if (!node.IsActive() || alpha < FADED_OUT || node.Scale.x == 0 || node.Scale.y == 0) return;
     isWidget |= node.Space != Node::eSpace::Inherited;
     if (!node.Name.empty() && (wanted.empty() || node.Name == wanted)) {
         if (const Rect area = ScreenArea(node); clip.Overlaps(area)) {
@@ -34,14 +35,14 @@ void Survey(Node& node, Rect clip, bool isWidget, std::string_view wanted, std::
     }
     if (node.ClipsChildren) clip = clip.Intersection(ScreenArea(node));
     if (clip.IsEmpty()) return;
-    for (const auto& child : node.Children()) Survey(*child, clip, isWidget, wanted, sights);
+    for (const auto& child : node.Children()) Survey(*child, clip, alpha, isWidget, wanted, sights);
 }
 
 std::vector<Sight> SurveyLayers(std::string_view wanted) {
     std::vector<Sight> sights;
     const std::vector<Node*> layers = Scene::Instance().Layers();
     for (Node* layer : layers | std::views::reverse)
-        Survey(*layer, Display::Instance().Bounds(), false, wanted, sights);
+        Survey(*layer, Display::Instance().Bounds(), 1, false, wanted, sights);
     return sights;
 }
 
