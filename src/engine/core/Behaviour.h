@@ -9,6 +9,9 @@
 /// Something that acts over time. Its routines and delayed calls end with it.
 class Behaviour : public Tracked {
 public:
+    Behaviour() = default;
+    Behaviour(const Behaviour&) = delete;
+    Behaviour& operator=(const Behaviour&) = delete;
     ~Behaviour() override;
 
     /// Runs the routine at once, up to its first wait. An inactive component starts none.

@@ -18,8 +18,7 @@ spdlog::logger& Log::Logger() {
 }
 
 void Log::Write(eLevel level, std::string_view line) {
-    constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
-                                                    spdlog::level::err};
+    constexpr std::array LEVELS{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     Logger().log(LEVELS[static_cast<int>(level)], line);
 }
 

@@ -11,7 +11,7 @@ std::shared_ptr<Task> Scheduler::Add(Routine routine) {
 void Scheduler::RunDue() {
     const FrameClock& clock = FrameClock::Instance();
     // By index, because a routine may start others.
-    for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
+    for (size_t i = 0, count = _tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): see above
         Task& task = *_tasks[i];
         if (task.IsOver || task.WaitingSinceFrame == clock.Frame()) continue;
         if (task.Waiting == Wait::eKind::NextFrame) {
@@ -24,7 +24,7 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::RunEndOfFrame() {
-    for (size_t i = 0, count = _tasks.size(); i < count; ++i) {
+    for (size_t i = 0, count = _tasks.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): as above
         Task& task = *_tasks[i];
         if (!task.IsOver && task.Waiting == Wait::eKind::EndOfFrame) task.Resume(FrameClock::Instance().Now());
     }

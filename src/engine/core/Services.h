@@ -40,8 +40,8 @@ private:
 template <class T>
 class Service {
 public:
-    Service(const Service&) =
-        delete;  // NOLINT(bugprone-crtp-constructor-accessibility): deleted, so nothing can call it
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): deleted, so nothing can call it
+    Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     static T& Instance() {

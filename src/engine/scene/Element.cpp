@@ -173,9 +173,9 @@ void Layouts::Include(Element element, std::vector<Element>& into) const {
 void Layouts::ApplyStyles(Element& element, std::set<std::string>& parameters) const {
     const std::string list = Take(element, "style").value_or("");
     const auto names = Split(list, ' ');
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        const auto style = _styles.find(*name);
-        if (style == _styles.end()) element.Fail("there is no style \"" + std::string(*name) + '"');
+    for (const auto& name : std::views::reverse(names)) {
+        const auto style = _styles.find(name);
+        if (style == _styles.end()) element.Fail("there is no style \"" + std::string(name) + '"');
         Borrow(style->second, element, parameters);
         ApplyStyles(element, parameters);
     }

@@ -56,7 +56,7 @@ void Scene::LateUpdate() {
 
 void Scene::DestroyDoomed() {
     // By index, because the hooks may doom more.
-    for (size_t i = 0; i < _doomed.size(); ++i) {
+    for (size_t i = 0; i < _doomed.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         Node* node = _doomed[i].Get();
         if (!node) continue;
         node->SetActive(false);

@@ -30,7 +30,7 @@ Routine TimeMgr::ThreadLoop(Action successEvent) {
     }
 }
 
-void TimeMgr::InitNTPTime(Action successEvent) {
+void TimeMgr::InitNTPTime(const Action& successEvent) {
     if (std::exchange(_bThreadWorking, true)) return;
     NetworkTime::Instance().Request([self = Handle(this), successEvent](std::optional<LocalTime> answer) {
         if (!self) return;

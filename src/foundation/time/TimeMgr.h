@@ -46,7 +46,7 @@ public:
 
 private:
     Routine ThreadLoop(Action successEvent);
-    void InitNTPTime(Action successEvent);
+    void InitNTPTime(const Action& successEvent);
     Routine TimeCorrection();
     Routine DecreaseTimePerFrameProcess();
     void OnApplicationPause(bool paused);

@@ -38,7 +38,7 @@ REGISTER_COMPONENT(SiteStaffManagePopup);
 namespace {
 
 constexpr Color MARK_SELECTED{0.403f, 0.133f, 0.109f};
-constexpr Color MARK_NOT_SELECTED{0.737f, 0.58f, 0.564f};
+constexpr Color MARK_NOT_SELECTED{0.737f, 0.58f, 0.564f};  // NOLINT(modernize-use-std-numbers): a colour
 constexpr float HEART_DELAY = 0.5f;
 constexpr float FOOD_SECONDS = 1;
 constexpr float FOOD_END_SCALE = 0.4f;
@@ -53,7 +53,7 @@ InGameData& Town() {
 void UIPopups::ShowSiteStaffManagePopup(int siteIdx, int staffIdx, bool bForce) {
     Show<SiteStaffManagePopup>([=](auto& popup) {
         const auto& staffs = Town().Sites.at(siteIdx).Staffs;
-        const auto waiting = std::ranges::find_if(staffs, &StaffData::IsOpenable);
+        const auto* const waiting = std::ranges::find_if(staffs, &StaffData::IsOpenable);
         popup.SetInfo(siteIdx, bForce || waiting == staffs.end() ? staffIdx : (*waiting)->StaffIntIdx);
     });
 }
@@ -199,12 +199,13 @@ void SiteStaffManagePopup::PlayEatFoodParticle(Vec2 position, eStaffFood type, A
 
     const float height = GetNode().WorldTransform().Direction({0, FOOD_JUMP_HEIGHT}).y;
     Tween::Scale(food, FOOD_END_SCALE, FOOD_SECONDS).Ease(eEase::InOutBack);
-    Tween::Jump(food, _eatFoodParticle->GetNode().WorldPosition(), height, 1, FOOD_SECONDS).OnComplete([this, onEaten] {
-        img_ateFood->SetActive(false);
-        _eatFoodParticle->Play();
-        Invoke(onEaten);
-        SoundMgr::Instance().PlayUISFX(eUISFX::EatFood);
-    });
+    Tween::Jump(food, _eatFoodParticle->GetNode().WorldPosition(), height, 1, FOOD_SECONDS)
+        .OnComplete([this, onEaten = std::move(onEaten)] {
+            img_ateFood->SetActive(false);
+            _eatFoodParticle->Play();
+            Invoke(onEaten);
+            SoundMgr::Instance().PlayUISFX(eUISFX::EatFood);
+        });
     CheckStoryBtn();
 }
 

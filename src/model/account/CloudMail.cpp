@@ -26,7 +26,7 @@ void CloudMail::Init() {
 void CloudMail::Read(eMailBox box, PostBoxData::ReadAnswer answer) {
     const std::string path =
         box == eMailBox::Official ? CloudPaths::OFFICIAL_MAIL : CloudPaths::PersonalMail(AccountMgr::UserID());
-    Cloud::Instance().Get(path, [answer](const CloudResult& result) {
+    Cloud::Instance().Get(path, [answer = std::move(answer)](const CloudResult& result) {
         answer(result.IsOk() ? std::optional(ChildrenOf(result.Json)) : std::nullopt);
     });
 }

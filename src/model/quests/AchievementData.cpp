@@ -7,8 +7,8 @@
 
 /// What an achievement needs, how that grows with each claim, and what it pays.
 struct AchievementRule {
-    eQuest Type;
-    unsigned FirstNeed;
+    eQuest Type{};
+    unsigned FirstNeed = 0;
     unsigned NeedStep = 0;
     unsigned Gems = 10;
     std::int64_t Cap = AchievementItemData::NO_CAP;
@@ -16,7 +16,7 @@ struct AchievementRule {
 
 namespace {
 
-constexpr AchievementRule RULES[] = {
+constexpr auto RULES = std::to_array<AchievementRule>({
     {.Type = eQuest::ToutCustomer, .FirstNeed = 90, .NeedStep = 10},
     {.Type = eQuest::BuildSite, .FirstNeed = 1, .Cap = 5},
     {.Type = eQuest::FloorStoreLevelUp, .FirstNeed = 200, .NeedStep = 50, .Gems = 5},
@@ -34,7 +34,7 @@ constexpr AchievementRule RULES[] = {
     {.Type = eQuest::CustomerScreeCapture, .FirstNeed = 5},
     {.Type = eQuest::ClearSpecialQuest, .FirstNeed = 10},
     {.Type = eQuest::Attendance, .FirstNeed = 7, .Gems = 100},
-};
+});
 
 /// Keeps the need within its type.
 constexpr int MOST_CLAIMS = 10'000'000;

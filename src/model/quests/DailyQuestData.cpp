@@ -12,14 +12,14 @@
 namespace {
 
 struct DailyQuestRule {
-    eQuest Type;
-    unsigned NeedCount;
-    eAsset RewardType;
-    unsigned RewardCnt;
+    eQuest Type{};
+    unsigned NeedCount = 0;
+    eAsset RewardType{};
+    unsigned RewardCnt = 0;
     eFacility OpensWith = eFacility::None;
 };
 
-constexpr DailyQuestRule RULES[] = {
+constexpr auto RULES = std::to_array<DailyQuestRule>({
     {eQuest::ToutCustomer, 50, eAsset::Cash, 70},
     {eQuest::AutoTout, 1, eAsset::Gem, 10, eFacility::AutoTout},
     {eQuest::PlayPrepIngredients, 2, eAsset::Cash, 70, eFacility::PrepIngredients},
@@ -28,7 +28,7 @@ constexpr DailyQuestRule RULES[] = {
     {eQuest::PickUpNotPickedUpCash, 30, eAsset::CashRewardTicket_A, 1},
     {eQuest::PickUpNotPickedUpLeaf, 20, eAsset::Leaf, 100, eFacility::Stall1},
     {eQuest::FeedStaff, 2, eAsset::AdsSkipTicket, 1, eFacility::PrepIngredients},
-};
+});
 
 }  // namespace
 

@@ -20,7 +20,7 @@ void GoUpIconEffect::ShowMovingIcon(const Sprite* spr, Vec2 startPos, Vec2 endPo
     img_icon->SetSprite(spr);
     img_icon->SetActive(true);
     img_icon->GetNode().SetWorldPosition(startPos);
-    Tween::Move(img_icon->GetNode(), endPos, SECONDS).OnComplete([this, endEvent] {
+    Tween::Move(img_icon->GetNode(), endPos, SECONDS).OnComplete([this, endEvent = std::move(endEvent)] {
         img_icon->SetActive(false);
         Invoke(endEvent);
     });

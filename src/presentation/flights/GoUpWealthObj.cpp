@@ -60,10 +60,12 @@ float GoUpWealthObj::PlayAnim(eAsset wealthType, Vec2 startPos, Vec2 target, Act
 
     img_icon->SetSprite(WealthSprite::GetAssetSprite(wealthType));
     GetNode().SetWorldPosition(start);
-    Tween::Path(GetNode(), {control, target}, seconds, true).Ease(eEase::InSine).OnComplete([this, arrive] {
-        arrive();
-        SetActive(false);
-    });
+    Tween::Path(GetNode(), {control, target}, seconds, true)
+        .Ease(eEase::InSine)
+        .OnComplete([this, arrive = std::move(arrive)] {
+            arrive();
+            SetActive(false);
+        });
     return seconds;
 }
 

@@ -72,39 +72,39 @@ FloorPlan::Course FloorStore::CourseTo(int placeIdx, const FloorStore* prevFS) c
     return course;
 }
 
-Routine FloorStore::Walk(Customer& visitor, FloorPlan::Course course) const {
+Routine FloorStore::Walk(Customer* visitor, FloorPlan::Course course) const {
     for (const Vec2 point : course) {
         const Vec2 target = ParentSite->GetNode().WorldPosition() + point;
-        Vec2 pos = visitor.Position();
-        visitor.ChangeState(eCustomerState::Walk);
+        Vec2 pos = visitor->Position();
+        visitor->ChangeState(eCustomerState::Walk);
         if (std::abs(target.y - pos.y) > FloorPlan::FLOOR_HEIGHT / 2) {
-            visitor.GetFigure().Play("climb");
+            visitor->GetFigure().Play("climb");
         } else {
-            visitor.SetSpriteRendererDir(target);
+            visitor->SetSpriteRendererDir(target);
         }
         while (pos != target) {
             co_await NextFrame();
-            pos = MoveTowards(pos, target, visitor.MoveSpeed * DeltaTime());
-            visitor.GetNode().SetWorldPosition(pos);
+            pos = MoveTowards(pos, target, visitor->MoveSpeed * DeltaTime());
+            visitor->GetNode().SetWorldPosition(pos);
         }
     }
 }
 
 void FloorStore::EnterCustomer(BaseCustomer& customer, const FloorStore* prevFS) {
-    Run(WalkIn(customer, CourseTo(_patrons.NextPlace(), prevFS)));
+    Run(WalkIn(&customer, CourseTo(_patrons.NextPlace(), prevFS)));
 }
 
-Routine FloorStore::WalkIn(BaseCustomer& customer, FloorPlan::Course course) {
-    customer.CheckHandleShoppingBag();
+Routine FloorStore::WalkIn(BaseCustomer* customer, FloorPlan::Course course) {
+    customer->CheckHandleShoppingBag();
     co_await Walk(customer, std::move(course));
-    ArriveAndPlayDancing(customer);
+    ArriveAndPlayDancing(*customer);
 }
 
-Routine FloorStore::WalkOut(BaseCustomer& customer) {
-    customer.CheckHandleShoppingBag();
+Routine FloorStore::WalkOut(BaseCustomer* customer) {
+    customer->CheckHandleShoppingBag();
     FloorPlan::Course course = FloorPlan::ToExit(Data->FloorIdx);
     co_await Walk(customer, std::move(course));
-    customer.LeaveTheSite();
+    customer->LeaveTheSite();
 }
 
 void FloorStore::ArriveAndPlayDancing(BaseCustomer& customer) {
@@ -146,33 +146,33 @@ void FloorStore::EnteredCustomerSearchNextFloorStore(BaseCustomer& customer) {
     if (FloorStore* next = customer.GetOtherAvailableFloorStore()) {
         customer.VisitToOtherFloorStore(*next);
     } else {
-        Run(WalkOut(customer));
+        Run(WalkOut(&customer));
     }
 }
 
 void FloorStore::MoveGuestToFloorStore(Guest& guest) {
-    Restart(cor_hostGuest, HostGuest(guest, CourseTo(GUEST_PLACE, nullptr)));
+    Restart(cor_hostGuest, HostGuest(&guest, CourseTo(GUEST_PLACE, nullptr)));
 }
 
 void FloorStore::MoveFSToFS(Guest& guest, const FloorStore& lastVisitedFS) {
-    Restart(cor_hostGuest, HostGuest(guest, CourseTo(GUEST_PLACE, &lastVisitedFS)));
+    Restart(cor_hostGuest, HostGuest(&guest, CourseTo(GUEST_PLACE, &lastVisitedFS)));
 }
 
-Routine FloorStore::HostGuest(Guest& guest, FloorPlan::Course course) {
+Routine FloorStore::HostGuest(Guest* guest, FloorPlan::Course course) {
     co_await Walk(guest, std::move(course));
-    guest.ChangeState(eCustomerState::Idle);
-    KickOutCustomer(guest);
+    guest->ChangeState(eCustomerState::Idle);
+    KickOutCustomer(*guest);
 
     co_await Seconds(Random::Range(MIN_GUEST_STAY, MAX_GUEST_STAY));
-    guest.OnLeaveFloorStore();
-    if (!guest.GetIsNextFSSameSite()) {
+    guest->OnLeaveFloorStore();
+    if (!guest->GetIsNextFSSameSite()) {
         course = FloorPlan::ToExit(Data->FloorIdx);
         co_await Walk(guest, std::move(course));
-        guest.ChangeState(eCustomerState::Idle);
+        guest->ChangeState(eCustomerState::Idle);
     }
     // The guest may choose this very floor again, so the floor is freed first.
     GetOutGuest();
-    guest.OnLeaveSite(false);
+    guest->OnLeaveSite(false);
 }
 
 void FloorStore::KickOutCustomer(Guest& guest) {

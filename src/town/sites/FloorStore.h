@@ -38,17 +38,17 @@ public:
 private:
     void Bind(Binder& bind) override;
     FloorPlan::Course CourseTo(int placeIdx, const FloorStore* prevFS) const;
-    Routine Walk(Customer& visitor, FloorPlan::Course course) const;
+    Routine Walk(Customer* visitor, FloorPlan::Course course) const;
 
-    Routine WalkIn(BaseCustomer& customer, FloorPlan::Course course);
-    Routine WalkOut(BaseCustomer& customer);
+    Routine WalkIn(BaseCustomer* customer, FloorPlan::Course course);
+    Routine WalkOut(BaseCustomer* customer);
     void ArriveAndPlayDancing(BaseCustomer& customer);
     void DecreaseCustomerUsingTime(float deltaTime);
     void TakeFee(BaseCustomer& customer);
     void DriveOut(BaseCustomer& customer);
     void EnteredCustomerSearchNextFloorStore(BaseCustomer& customer);
 
-    Routine HostGuest(Guest& guest, FloorPlan::Course course);
+    Routine HostGuest(Guest* guest, FloorPlan::Course course);
     void KickOutCustomer(Guest& guest);
 
     Image* sr_store{};

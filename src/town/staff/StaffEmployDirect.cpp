@@ -55,7 +55,7 @@ Routine StaffEmployDirect::Play(eStaffType type) {
     _playingObj->GetNode().SetWorldPosition(start.WorldPosition());
 
     figure.SetState(WALKING);
-    const Vec2 course[]{start.Children().front()->WorldPosition(), trs_endPos->WorldPosition()};
+    const std::array course{start.Children().front()->WorldPosition(), trs_endPos->WorldPosition()};
     for (const Vec2 point : course) co_await _playingObj->WalkTo(point);
     figure.SetState(STANDING);
 

@@ -11,9 +11,10 @@ bool IsWrite(const CloudRequest& request) {
 }
 
 HttpRequest ToHttp(const CloudRequest& request, std::string url) {
-    if (request.Call == eCloudCall::Get) return {"GET", url};
-    if (request.Call == eCloudCall::Update) return {"PATCH", url, request.Body};
-    return request.Body == "null" ? HttpRequest{"DELETE", url} : HttpRequest{"PUT", url, request.Body};
+    if (request.Call == eCloudCall::Get) return {"GET", std::move(url)};
+    if (request.Call == eCloudCall::Update) return {"PATCH", std::move(url), request.Body};
+    return request.Body == "null" ? HttpRequest{"DELETE", std::move(url)}
+                                  : HttpRequest{"PUT", std::move(url), request.Body};
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ void HostedCloud::Execute(HttpClient& http, const CloudRequest& request) {
         case eCloudCall::Set:
         case eCloudCall::Update: return Answer(id, AskDatabase(http, request));
         case eCloudCall::Listen:
-            _streams.emplace_back(_account, request.Target, [this, id](CloudResult value) { Answer(id, value); });
+            _streams.emplace_back(_account, request.Target,
+                                  [this, id](CloudResult value) { Answer(id, std::move(value)); });
             return;
         case eCloudCall::StopListening: return _streams.clear();
         // A hosted database has no place for events, so they never leave the device.

@@ -12,6 +12,8 @@
 class HostedCloud final : public Cloud {
 public:
     explicit HostedCloud(const SettingValues& settings);
+    HostedCloud(const HostedCloud&) = delete;
+    HostedCloud& operator=(const HostedCloud&) = delete;
     /// Gives the save made on quitting a moment to arrive.
     ~HostedCloud() override;
 
