@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view NAME_COLOR = "#EAB03D";
 constexpr std::string_view LEVEL_COLOR = "#43F3F8";
+constexpr double NEWS_RECHECK_SECONDS = 0.5;
 
 }  // namespace
 
@@ -27,10 +28,20 @@ void UIMessages::Bind(Binder& bind) {
 }
 
 void UIMessages::Init() {
-    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, [](const std::string& str, float duration, float delay) {
-        // A new town's first customer unlocks at load, and the news would lie across the intro.
-        if (DataMgr::Instance().InGame->TutorialStep > 0) ShowDefaultMessage(str, duration, delay);
-    });
+    DataMgr::Instance().InGame->Customers->OnMessage.Add(this,
+                                                         [this](const std::string& str, float duration, float delay) {
+                                                             // A new town's first customer unlocks at load, and the
+                                                             // news would lie across the intro.
+                                                             if (DataMgr::Instance().InGame->TutorialStep > 0)
+                                                                 Run(ShowNews(str, duration, delay));
+                                                         });
+}
+
+Routine UIMessages::ShowNews(std::string str, float duration, float delay) {
+    co_await Seconds(delay);
+    // News of the visitors is nothing the player asked for: it waits for the popups, so as not to cover them.
+    while (!UIPopups::Instance().IsShowablePopup()) co_await Seconds(NEWS_RECHECK_SECONDS);
+    _defaultMessasge->SetMessage(str, duration);
 }
 
 void UIMessages::ShowFSLevelUpMessage(const FloorStoreData& data, int addLv, float duration) {

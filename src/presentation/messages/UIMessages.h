@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "foundation/objects/Singleton.h"
 
 class DefaultMessage;
@@ -27,6 +28,7 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    Routine ShowNews(std::string str, float duration, float delay);
     void ShowLevelUp(const std::string& name, int level, int addLv, float duration);
 
     DefaultMessage* _defaultMessasge{};
