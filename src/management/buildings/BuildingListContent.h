@@ -36,6 +36,7 @@ private:
     void Bind(Binder& bind) override;
     void OnEnable() override;
     int FirstNotBuilt();
+    void StartOnWholeCard();
 
     std::vector<BuildingListItem*> _items;
     std::optional<ScrollRequest> _request;

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "management/customers/Looks.h"
 #include "management/staff/HeartRow.h"
 #include "management/staff/StaffTexts.h"
@@ -32,7 +33,7 @@ void UIPopups::ShowStaffListPopup() {
 }
 
 void StaffListPopupItem::Bind(Binder& bind) {
-    BIND(_content, _lock, txt_condition, img_icon, txt_name, _hearts, img_costumes);
+    BIND(_content, _lock, img_lock, txt_condition, img_icon, txt_name, _hearts, img_costumes);
     BIND_HANDLER(OnClickItem);
 }
 
@@ -40,12 +41,15 @@ void StaffListPopupItem::Init(const StaffData& data) {
     _data = &data;
     img_icon->SetSprite(StaffSprite::GetFaceIcon(data.StaffType));
     txt_name->SetText(data.Name());
-    txt_condition->SetText(StrUtil::GetStaffLockCondition(data));
 }
 
 void StaffListPopupItem::OnUpdateVariableUI() {
     _content->SetActive(_data->IsOpend());
     _lock->SetActive(!_data->IsOpend());
+    // The condition may have been met since the list was made.
+    const bool bHireable = _data->IsOpenable();
+    img_lock->SetActive(!bHireable);
+    txt_condition->SetText(bHireable ? StrUtil::ToI2("StaffHireable") : StrUtil::GetStaffLockCondition(*_data));
     img_icon->Tint = _data->IsOpend() ? WHITE : Looks::LOCKED_ITEM;
     _hearts->Show(_data->HeartExp);
     for (const eCostumeType type : EnumValues<eCostumeType>()) ShowCostume(type);

@@ -26,6 +26,7 @@ private:
 
     Node* _content{};
     Node* _lock{};
+    Image* img_lock{};
     Text* txt_condition{};
     Image* img_icon{};
     Text* txt_name{};

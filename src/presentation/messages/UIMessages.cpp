@@ -11,6 +11,7 @@
 #include "model/town/InGameData.h"
 #include "presentation/messages/DefaultMessage.h"
 #include "presentation/messages/LevelUpMessage.h"
+#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 
 REGISTER_COMPONENT(UIMessages);
@@ -19,6 +20,7 @@ namespace {
 
 constexpr std::string_view NAME_COLOR = "#EAB03D";
 constexpr std::string_view LEVEL_COLOR = "#43F3F8";
+constexpr double NEWS_RECHECK_SECONDS = 0.5;
 
 }  // namespace
 
@@ -27,10 +29,24 @@ void UIMessages::Bind(Binder& bind) {
 }
 
 void UIMessages::Init() {
-    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, [](const std::string& str, float duration, float delay) {
-        // A new town's first customer unlocks at load, and the news would lie across the intro.
-        if (DataMgr::Instance().InGame->TutorialStep > 0) ShowDefaultMessage(str, duration, delay);
+    DataMgr::Instance().InGame->Customers->OnMessage.Add(this, &UIMessages::OnNews);
+    PopupMgr::Instance().OnAddFirstPopupEvent.Add(this, [this] {
+        if (_bShowingNews) _defaultMessasge->SetActive(false);
     });
+}
+
+void UIMessages::OnNews(const std::string& str, float duration, float delay) {
+    // A new town's first customer unlocks at load, and the news would lie across the intro.
+    if (DataMgr::Instance().InGame->TutorialStep > 0) Run(ShowNews(str, duration, delay));
+}
+
+Routine UIMessages::ShowNews(std::string str, float duration, float delay) {
+    co_await Seconds(delay);
+    // News of the visitors is nothing the player asked for: it waits for the popups, so as not to cover them, and
+    // gives way to the next one that opens.
+    while (!UIPopups::Instance().IsShowablePopup()) co_await Seconds(NEWS_RECHECK_SECONDS);
+    _defaultMessasge->SetMessage(str, duration);
+    _bShowingNews = true;
 }
 
 void UIMessages::ShowFSLevelUpMessage(const FloorStoreData& data, int addLv, float duration) {
@@ -47,7 +63,10 @@ void UIMessages::ShowStoreTypeLevelUpMessage(const StoreTypeData& data, int addL
 
 void UIMessages::ShowDefaultMessage(std::string str, float duration, float delay) {
     UIMessages& layer = Instance();
-    layer.After(delay, [&layer, str = std::move(str), duration] { layer._defaultMessasge->SetMessage(str, duration); });
+    layer.After(delay, [&layer, str = std::move(str), duration] {
+        layer._defaultMessasge->SetMessage(str, duration);
+        layer._bShowingNews = false;
+    });
 }
 
 bool UIMessages::IsShowingDefaultMessage() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Routine.h"
 #include "foundation/objects/Singleton.h"
 
 class DefaultMessage;
@@ -27,10 +28,13 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    void OnNews(const std::string& str, float duration, float delay);
+    Routine ShowNews(std::string str, float duration, float delay);
     void ShowLevelUp(const std::string& name, int level, int addLv, float duration);
 
     DefaultMessage* _defaultMessasge{};
     LevelUpMessage* _levelUpMessage{};
+    bool _bShowingNews = false;
 };
 
 namespace Util {
