@@ -23,7 +23,10 @@ void Atlases::ReadIndex(const std::filesystem::path& file) {
         }
         Sprite sprite{name};
         size_t page = 0;
-        Vec2 corner, pixels, topLeft, size;
+        Vec2 corner;
+        Vec2 pixels;
+        Vec2 topLeft;
+        Vec2 size;
         Edges& slice = sprite.Slice;
         words >> page >> corner.x >> corner.y >> pixels.x >> pixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y >>
             slice.Left >> slice.Top >> slice.Right >> slice.Bottom;

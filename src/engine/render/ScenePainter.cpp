@@ -79,7 +79,7 @@ void ScenePainter::Collect(const Spot& spot, int order) {
     const Node& node = *spot.At;
     order += node.Order;
     if (node.IsGroup || node.Look()) {
-        _ranks.push_back({order, spot.Transform.Origin.y, static_cast<unsigned>(_spots.size())});
+        _ranks.emplace_back(order, spot.Transform.Origin.y, static_cast<unsigned>(_spots.size()));
         _spots.push_back(spot);
     }
     if (node.IsGroup) return;

@@ -84,7 +84,7 @@ void Widgets::Dispatch() {
         if (!Responds(grip->Target)) grip->Target = nullptr;
         if (grip->Target) Follow(*grip, touch, TouchableOf(hit));
         if (touch.Phase == eTouchPhase::Ended) {
-            const Grip ended = *grip;
+            const Grip ended = *grip;  // NOLINT(performance-unnecessary-copy-initialization): erased next
             _grips.erase(grip);
             End(ended, TouchableOf(hit));
         }

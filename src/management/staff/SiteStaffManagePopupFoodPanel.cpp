@@ -61,7 +61,7 @@ void SiteStaffManagePopupFoodPanel::Feed(SiteStaffManagePopupFoodPanelItem& item
     if (!_bEatable) return;
     const DataMgr& data = DataMgr::Instance();
     const StaffData& staff = _popup->Staff();
-    const eAsset asset = Util::ConvertType<eAsset>(item.FoodType);
+    const auto asset = Util::ConvertType<eAsset>(item.FoodType);
     if (staff.IsMaxLevel() || !data.Wealth->IsHaveItem(asset)) {
         return UIMessages::ShowDefaultMessage(StrUtil::ToI2("MaxLevelMessage"));
     }

@@ -118,7 +118,7 @@ void CloudSync::OnAccountSwitched(Action proceed) {
     data.SetSavePause(eSavePause::Linking, true);
     DoubtDeviceData();
     OnAccountChanged.Raise();
-    LoadCloudData([this, &data, proceed] {
+    LoadCloudData([this, &data, proceed = std::move(proceed)] {
         data.SetSavePause(eSavePause::Linking, false);
         Reconcile(proceed);
     });

@@ -57,6 +57,7 @@ Request DrawRequest() {
 
 Reward DrawReward() {
     std::vector<double> percents;
+    percents.reserve(REWARDS.size());
     for (const Reward& reward : REWARDS) percents.push_back(reward.Percent);
     return REWARDS[Util::PickByPercent(percents).value_or(0)];
 }

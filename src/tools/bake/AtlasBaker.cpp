@@ -1,6 +1,7 @@
 #include "tools/bake/AtlasBaker.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -95,8 +96,8 @@ Bitmap Halved(const Bitmap& above) {
     Bitmap half(above.width / 2, above.height / 2);
     for (int y = 0; y < half.height; ++y) {
         for (int x = 0; x < half.width; ++x) {
-            const Pixel* quad[] = {&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y), &above.At(2 * x, 2 * y + 1),
-                                   &above.At(2 * x + 1, 2 * y + 1)};
+            const std::array<const Pixel*, 4> quad{&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y),
+                                                   &above.At(2 * x, 2 * y + 1), &above.At(2 * x + 1, 2 * y + 1)};
             const auto mean = [&](std::uint8_t Pixel::* channel) {
                 int sum = 2;
                 for (const Pixel* pixel : quad) sum += pixel->*channel;
