@@ -220,3 +220,20 @@ TEST_P(PeopleTextsTest, EveryPageFitsItsTexts) {
         check(open);
     }
 }
+
+TEST_F(PeopleScreensTest, TheStaffListSaysWhoMayBeHiredEachTimeItOpens) {
+    // Bao's floor stands in mid.json; Ripple's, the second building's third, does not.
+    Start("mid");
+    const std::string ready = "Ready to be hired: come and meet them!";
+    UIPopups::ShowStaffListPopup();
+    Wait(0.6);
+    EXPECT_EQ(TextOf("member/txt_condition"), ready);
+    EXPECT_EQ(TextOf("member/txt_condition[1]"), "Can be hired once 2nd Building has Floor 3");
+    Back();
+    Wait(0.6);
+
+    Town().Sites[1].BuiltFloorNum = 3;
+    UIPopups::ShowStaffListPopup();
+    Wait(0.6);
+    EXPECT_EQ(TextOf("member/txt_condition[1]"), ready);
+}
