@@ -1,4 +1,5 @@
 #include "foundation/text/StrUtil.h"
+#include "model/customers/CustomersData.h"
 #include "model/staff/ToutData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
@@ -6,6 +7,7 @@
 #include "presentation/ads/AdsMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/messages/TipMessage.h"
+#include "presentation/messages/UIMessages.h"
 #include "presentation/notices/NoticeMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
@@ -116,6 +118,28 @@ TEST_F(HudTest, APopupSendsATipAway) {
     Back();
     Wait(1);
     EXPECT_FALSE(IsVisible("TipMessage/txt_message"));
+}
+
+TEST_F(HudTest, VisitorsNewsWaitsForThePopupsAndGivesWayToThem) {
+    const auto news = [] { return UIMessages::IsShowingDefaultMessage(); };
+    UIPopups::ShowStaffListPopup();
+    Wait(0.6);
+    Data().InGame->Customers->OnMessage.Raise("A visitor's news", 3, 0);
+    Wait(1);
+    EXPECT_FALSE(news()) << "it waits while a popup is open";
+    Back();
+    Wait(1);
+    EXPECT_TRUE(news());
+    UIPopups::ShowStaffListPopup();
+    Wait(0.2);
+    EXPECT_FALSE(news()) << "it gives way to a popup that opens";
+
+    Back();
+    Wait(0.6);
+    UIMessages::ShowDefaultMessage("An answer to a tap");
+    UIPopups::ShowStaffListPopup();
+    Wait(0.2);
+    EXPECT_TRUE(news()) << "what the player asked for stays";
 }
 
 }  // namespace
