@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     Harness harness;
     harness.Launch(options);
     for (std::string line; !harness.HasQuit() && std::getline(std::cin, line);) {
-        std::cout << Obey(harness, line) << std::endl;
+        // Each answer goes out at once: whoever drives the game waits for it.
+        std::cout << Obey(harness, line) << '\n' << std::flush;
     }
     harness.Close();
     return 0;

@@ -7,7 +7,8 @@ EnumTable::EnumTable(std::string_view declaration) {
     for (const std::string_view member : Split(declaration, ',')) {
         const auto sides = Split(member, '=');
         if (sides.empty()) continue;
-        if (sides.size() > 1) next = ParseNumber<int>(sides[1]).value();
+        // A list that does not parse is a mistake in the code, and throws at once.
+        if (sides.size() > 1) next = ParseNumber<int>(sides[1]).value();  // NOLINT(bugprone-unchecked-optional-access)
         _members.emplace_back(sides[0], next++);
     }
 }

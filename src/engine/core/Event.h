@@ -90,7 +90,7 @@ private:
         if constexpr (std::is_invocable_v<Callable&, Args...>) {
             return std::make_shared<Function>(std::move(handler));
         } else {
-            return std::make_shared<Function>([handler](Args...) mutable { handler(); });
+            return std::make_shared<Function>([handler = std::move(handler)](Args...) mutable { handler(); });
         }
     }
 };

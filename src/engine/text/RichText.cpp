@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <array>
 #include <bit>
 
 #include "engine/core/Strings.h"
@@ -23,7 +24,7 @@ char32_t TakeCharacter(std::string_view& text) {
         text.remove_prefix(1);
     }
     // Too long a form, a surrogate or beyond the last code point is as broken as a lost byte.
-    constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    constexpr std::array<char32_t, 5> LEAST{0, 0, 0x80, 0x800, 0x10000};
     const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
     return character < LEAST[length] || isSurrogate || character > 0x10FFFF ? U'?' : character;
 }

@@ -89,7 +89,8 @@ void StoryScript::ReadAnswer(std::string_view texts) {
         AddText(*_openChoice + std::string(FIRST_ANSWER), texts);
         return;
     }
-    const std::string key = *std::exchange(_openChoice, std::nullopt);
+    const std::string key = *_openChoice;
+    _openChoice.reset();
     const std::string secondKey = AddText(key + std::string(SECOND_ANSWER), texts);
     AddCue(key, fmt::format("Select&{}&{}{}&{}", LEFT, key, FIRST_ANSWER, secondKey));
 }

@@ -70,6 +70,8 @@ void ShopPopupGemContent::OnClickAdsGem() {
 
 void ShopPopupGemContent::OnWatchedAds() {
     DataMgr::Instance().Additional->OnWatchedAdsGem();
+    // The gems given, then the icons that fly: two counts that differ on purpose.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     Util::AddItemShowEffect(eAsset::Gem, ADS_GEM_CNT, rt_adsGem->WorldPosition(), WealthData::REWARD_ICON_CNT);
     CheckAdsCnt();
 }

@@ -46,7 +46,7 @@ std::vector<int> Graph::CalcPathFromParent(const std::vector<int>& parent, int d
 
 void TestDijkstra(std::ostream& out) {
     using enum eNode;
-    constexpr struct {
+    constexpr struct {  // NOLINT(*-avoid-c-arrays): a table of cases of a type of its own
         eNode From;
         eNode To;
         int Weight;

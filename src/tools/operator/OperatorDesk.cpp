@@ -13,7 +13,7 @@ REGISTER_COMPONENT(OperatorDesk);
 void OperatorDesk::Open(Services& services, const std::string& email, const std::string& password) {
     Cloud::AddTo(services);
     services.Add<SoundMgr>();
-    Scene& scene = services.Add<Scene>();
+    auto& scene = services.Add<Scene>();
     Node& top = scene.Build("screens/operator/desk.xml");
     top.GetBelow<OperatorDesk>()->SignIn(email, password);
     scene.SwitchTo(top);

@@ -23,6 +23,6 @@ void NotPickedUpCashSensor::Update() {
 
     hit->GetNode().Get<NotPickedUpCash>()->OnClickCash();
     // A tap on an empty pile counts too.
-    GameEvents& events = GameEvents::Instance();
+    const GameEvents& events = GameEvents::Instance();
     (hit->Layer == "NotPickedUpLeaf" ? events.OnPickUpLeaf : events.OnPickUpCash).Raise(1);
 }

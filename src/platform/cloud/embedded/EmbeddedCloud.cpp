@@ -99,7 +99,7 @@ CloudResult EmbeddedCloud::Write(const CloudRequest& request) {
 }
 
 CloudResult EmbeddedCloud::AppendEvent(const std::string& name) {
-    SQLite::Database& database = _connection->Database;
+    const SQLite::Database& database = _connection->Database;
     SQLite::Statement insert(database, "INSERT INTO events (user, name) VALUES (?, ?)");
     insert.bind(1, _connection->Accounts.UserID());
     insert.bind(2, name);

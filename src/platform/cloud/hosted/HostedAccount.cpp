@@ -58,7 +58,7 @@ CloudResult HostedAccount::Execute(HttpClient& http, const CloudRequest& request
 CloudResult HostedAccount::WithToken(HttpClient& http, const Call& call) {
     const Tokens tokens = Current();
     if (tokens.Id.empty()) return CloudResult::Refused("not signed in");
-    const CloudResult first = call(tokens.Id);
+    CloudResult first = call(tokens.Id);
     if (first.Status != eCloudStatus::Refused) return first;
     const CloudResult renewal = Adopt(Renew(http, tokens.Refresh), tokens.Refresh);
     return renewal.IsOk() ? call(Current().Id) : renewal;
@@ -99,7 +99,7 @@ CloudResult HostedAccount::Link(HttpClient& http, const std::string& credential)
 }
 
 CloudResult HostedAccount::DeleteUser(HttpClient& http) {
-    const CloudResult result =
+    CloudResult result =
         WithToken(http, [&](const auto& idToken) { return Post(http, "delete", Dump({{"idToken", idToken}})); });
     if (!result.IsOk()) return result;
     _anonymousToken.Remove();
