@@ -37,13 +37,7 @@ public:
             PreferenceStore::Instance().Flush();
         }
         _device->Skip(duration<double>(WOKEN.ToLocalTime() - _device->Now()).count());
-        TimeMgr& time = TimeMgr::Instance();
-        time.CurrentTime = WOKEN;
-        Data().Init();
-        Data().LocalLoad();
-        Data().OnLoadCompleteEvent();
-        time.CalculateDailyResetTime();
-        time.CheckDailyResetOnStart();
+        LoadAt(WOKEN);
     }
 
     /// The device's own clock answers for the time server, so the answer is set there and asked for on resuming.

@@ -30,13 +30,19 @@ public:
         TimeMgr& time = TimeMgr::Instance();
         time.Init();
         Wait(0.01);
+        LoadAt(now);
+        time.StartTimeCorrection();
+    }
+
+    /// The records' half of the start-up order: the stored town is read at that moment, and its day reset is checked.
+    static void LoadAt(DateTime now) {
+        TimeMgr& time = TimeMgr::Instance();
         time.CurrentTime = now;
         Data().Init();
         Data().LocalLoad();
         Data().OnLoadCompleteEvent();
         time.CalculateDailyResetTime();
         time.CheckDailyResetOnStart();
-        time.StartTimeCorrection();
     }
 
 protected:
