@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 #include "Fullest.h"
 #include "app/GameMgr.h"
 #include "app/first_scene/LoadScene.h"
@@ -20,43 +22,56 @@
 
 namespace {
 
-/// A context of our own, for the pages that a frame draws first: reading and uploading them is the part of the
-/// graphics work that the game's own thread pays for.
+/// A context of our own, for the part of the graphics work that the game's own thread pays for: the pages that a
+/// frame draws first, which come as the window's would, over the frames that follow. Filling the pixels is left
+/// out, since on a real graphics card the card does it.
 class Uploads {
 public:
-    /// Uploads what the batch draws that the driver has not seen, and says how long that took.
+    /// Draws the batch's calls as the window would but with no quads, and says how long that took.
     double Take(const DrawList& list) {
         const Clock::time_point start = Clock::now();
-        for (const DrawList::Call& call : list.Calls) {
-            for (Texture* texture : call.Textures) {
-                if (!texture || (texture->Id != 0 && texture->ChangedTo <= texture->ChangedFrom)) continue;
-                if (texture->Id == 0) _names.push_back(texture);
-                Renderer::Upload(*texture);
-            }
+        DrawList calls;
+        for (DrawList::Call call : list.Calls) {
+            if (call.IsLighting) continue;
+            call.Count = 0;
+            calls.Calls.push_back(call);
         }
+        TheRenderer().Draw(calls, glm::ivec2(Display::Instance().Size));
         glFinish();
+        for (const DrawList::Call& call : list.Calls) std::ranges::copy(call.Textures, std::back_inserter(_names));
         return MillisecondsSince(start);
     }
+
+    bool IsReceiving() { return TheRenderer().IsReceiving(); }
 
     /// As the loading screen does.
     void Preload() {
         for (const char* atlas : LoadScene::TOWN_ATLASES) {
             for (Texture* page : Atlases::Instance().PagesOf(atlas)) {
-                if (page->Id == 0) _names.push_back(page);
-                Renderer::Upload(*page);
+                _names.push_back(page);
+                TheRenderer().Preload(*page);
             }
         }
     }
 
-    /// Before the game that owns the textures goes.
+    /// Before the game that owns the textures goes; the renderer, which knows them too, goes with them.
     void Forget() {
-        for (Texture* texture : _names) glDeleteTextures(1, &texture->Id);
+        for (Texture* texture : _names) {
+            if (texture && texture->Id != 0) glDeleteTextures(1, &texture->Id);
+            if (texture) texture->Id = 0;
+        }
         _names.clear();
+        _renderer.reset();
     }
 
 private:
+    Renderer& TheRenderer() {
+        if (!_renderer) _renderer.emplace();
+        return *_renderer;
+    }
+
     GlWindow _context;
-    Renderer _renderer;
+    std::optional<Renderer> _renderer;
     std::vector<Texture*> _names;
 };
 
@@ -128,9 +143,10 @@ const std::vector<std::pair<std::string, std::function<void()>>> POPUPS{
     {"MultipleLoginPopup", [] { UIPopups::ShowMultipleLoginPopup(); }},
 };
 
-/// The longest frame from asking for a popup in a fresh fullest town until it has come to rest, its call and its
-/// first textures included; with this thread's CPU time for our own part of it, and the wall time of the uploads.
-/// Earlier frames have drawn the town, as the game's would have.
+/// The longest frame from asking for a popup in a fresh fullest town until it has come to rest and its pages have
+/// come, its call and its graphics work included; with this thread's CPU time for our own part of it, the wall time
+/// of the graphics work, and how long after the asking the popup's last page came. Earlier frames have drawn the town,
+/// as the game's would have.
 void FirstOpening(benchmark::State& state, const std::string& name, const std::function<void()>& open) {
     constexpr double SETTLING = 2;
     constexpr int OPENING_FRAMES = 40;
@@ -147,19 +163,24 @@ void FirstOpening(benchmark::State& state, const std::string& name, const std::f
             uploads.Take(Display::Instance().Batch());
         }
         double longest = 0;
-        for (int frame = 0; frame < OPENING_FRAMES; ++frame) {
+        const Clock::time_point asked = Clock::now();
+        double arrived = 0;
+        for (int frame = 0; frame < OPENING_FRAMES || uploads.IsReceiving(); ++frame) {
             const Clock::time_point start = Clock::now();
             const double startCpu = ThreadMilliseconds();
             if (frame == 0) open();
             game.Frame();
             const DrawList& list = Display::Instance().Batch();
             const double ours = ThreadMilliseconds() - startCpu;
-            const double texturing = uploads.Take(list);
+            const double graphics = uploads.Take(list);
+            if (uploads.IsReceiving()) arrived = -1;
+            if (arrived < 0 && !uploads.IsReceiving()) arrived = MillisecondsSince(asked);
             if (MillisecondsSince(start) <= longest) continue;
             longest = MillisecondsSince(start);
             state.counters["our_cpu_ms"] = ours;
-            state.counters["uploads_ms"] = texturing;
+            state.counters["graphics_ms"] = graphics;
         }
+        state.counters["pages_came_ms"] = arrived;
         state.SetIterationTime(longest / 1000);
         state.counters["shown"] = Harness::IsVisible(name) ? 1 : 0;
         uploads.Forget();

@@ -21,10 +21,13 @@ Game::Game(const SettingValues& settings, std::optional<Simulation> simulation)
     AddEngineServices(_services, {settings.Width, settings.Height},
                       simulation ? Audio::eOutput::Silent : Audio::eOutput::Device);
     if (!simulation) {
-        // The first frame's page, and the icon on it, are read while the window opens.
+        // The title's page, and the icon on it, are read while the window opens, and are there for the first frame.
+        // The interface's, which the first launch's terms are drawn from, comes soon after.
         Atlases::Instance().ReadAhead("title");
+        Atlases::Instance().ReadAhead("ui");
         Display::Instance().OpenWindow("Brindlemoor");
         Display::Instance().Window()->SetIcon(*Sprite::Get("title/icon"));
+        Display::Instance().Preload("title");
     }
 
     std::filesystem::create_directories(settings.DataDir);

@@ -55,12 +55,15 @@ std::vector<Texture*> Atlases::PagesOf(std::string_view atlas) {
 }
 
 void Atlases::ReadAhead(std::string_view atlas) {
-    for (Texture* page : PagesOf(atlas)) {
-        if (page->Id != 0 || page->Reading.valid()) continue;
-        page->Reading = std::async(std::launch::async, [file = page->File] {
-                            return std::shared_ptr<SDL_Surface>(IMG_Load(file.c_str()), SDL_FreeSurface);
-                        }).share();
-    }
+    for (Texture* page : PagesOf(atlas))
+        if (page->Id == 0) ReadAhead(*page);
+}
+
+void Atlases::ReadAhead(Texture& page) {
+    if (page.Reading.valid()) return;
+    page.Reading = std::async(std::launch::async, [file = page.File] {
+                       return std::shared_ptr<SDL_Surface>(IMG_Load(file.c_str()), SDL_FreeSurface);
+                   }).share();
 }
 
 std::shared_ptr<SDL_Surface> Atlases::Pixels(const Texture& page) {

@@ -16,6 +16,8 @@ public:
     std::vector<Texture*> PagesOf(std::string_view atlas);
     /// Starts reading the pages of an atlas that are not uploaded, each on a thread of its own.
     void ReadAhead(std::string_view atlas);
+    /// Starts reading one page on a thread of its own, unless it is read or being read.
+    static void ReadAhead(Texture& page);
     /// A page's pixels, as read ahead or else read now; null if the file cannot be read.
     static std::shared_ptr<SDL_Surface> Pixels(const Texture& page);
 

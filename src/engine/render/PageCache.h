@@ -7,8 +7,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
-/// Which atlas pages the graphics driver holds. A page stays once drawn, as loading it again costs a frame; only
-/// when they pass the budget do those drawn longest ago go, and never one that the frame drew.
+/// Which atlas pages the graphics driver holds. A page stays once drawn, as loading it again leaves it out of a few
+/// frames; only when they pass the budget do those drawn longest ago go, and never one that the frame drew.
 class PageCache {
 public:
     /// The town's own pages (129 MiB) and the loading screen's (12), which must all stay through the loading wait, with

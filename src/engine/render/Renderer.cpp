@@ -12,7 +12,8 @@ namespace {
 
 /// Light is soft, so it is worked out coarsely.
 constexpr int LIGHT_MAP_DIVISOR = 8;
-constexpr int LAST_MIP_LEVEL = Texture::PAGE_LEVELS - 1;
+/// What one frame sends of the pages on their way: a quarter of a full page, a millisecond or two.
+constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
 
 void AttachShader(GLuint program, GLenum kind, std::string_view asset) {
     const std::string source = ReadFile(AssetPath(asset));
@@ -37,30 +38,6 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
-/// A page file holds the page and, below it, its smaller levels, level n in 2^n bands of rows side by side. Making
-/// them here instead, as the driver would, costs a compile on the first page and, on each, time the frame waits for.
-void LoadPage(Texture& page) {
-    const std::shared_ptr<SDL_Surface> surface = Atlases::Pixels(page);
-    page.Reading = {};
-    int rows = page.Size.y;
-    for (int level = 1; level <= LAST_MIP_LEVEL; ++level) rows += page.Size.y >> (2 * level);
-    if (!surface || surface->w != page.Size.x || surface->h != rows || surface->pitch != surface->w * 4)
-        throw LoadError(page.File, 0, "not this atlas page");
-    Allocate(page, LAST_MIP_LEVEL + 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->w);
-    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, page.Size.x, page.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    for (int level = 1, top = page.Size.y; level <= LAST_MIP_LEVEL; top += page.Size.y >> (2 * level), ++level) {
-        const int width = page.Size.x >> level;
-        const int bandRows = page.Size.y >> (2 * level);
-        for (int band = 0; band < 1 << level; ++band) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, band * bandRows, width, bandRows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels + ptrdiff_t{top} * surface->pitch + ptrdiff_t{band} * width * 4);
-        }
-    }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void Scissor(const Rect& clip) {
@@ -89,10 +66,38 @@ Renderer::Renderer() {
     glGenFramebuffers(1, &_lightFramebuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
+    _clear = {.Size = {1, 1}, .Pixels = {0, 0, 0, 0}, .ChangedTo = 1};
+}
+
+std::vector<PageUpload>::iterator Renderer::Arriving(const Texture& page) {
+    return std::ranges::find(_arriving, &page, [](const PageUpload& upload) { return &upload.Page(); });
+}
+
+bool Renderer::HasArrived(const Texture& texture) {
+    return texture.File.empty() || (texture.Id != 0 && Arriving(texture) == _arriving.end());
+}
+
+void Renderer::Receive() {
+    std::size_t left = BYTES_A_FRAME;
+    for (PageUpload& upload : _arriving) {
+        if (left == 0) break;
+        if (upload.IsRead()) left -= std::min(left, upload.Send(left));
+    }
+    std::erase_if(_arriving, [](const PageUpload& upload) { return upload.IsDone(); });
 }
 
 void Renderer::Upload(Texture& texture) {
-    if (texture.Id == 0) texture.File.empty() ? Allocate(texture, 1) : LoadPage(texture);
+    if (!HasArrived(texture)) {
+        const auto arriving = Arriving(texture);
+        if (arriving == _arriving.end()) {
+            PageUpload(texture).Send(SIZE_MAX);
+        } else {
+            arriving->Send(SIZE_MAX);
+            _arriving.erase(arriving);
+        }
+    } else if (texture.Id == 0) {
+        Allocate(texture, 1);
+    }
     glBindTexture(GL_TEXTURE_2D, texture.Id);
     if (texture.ChangedTo <= texture.ChangedFrom) return;
     const size_t first = size_t(texture.ChangedFrom) * texture.Size.x * texture.Channels;
@@ -108,12 +113,12 @@ void Renderer::Preload(Texture& page) {
 }
 
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
-    Run(list, size, 0);
+    Run(list, size, 0, false);
 }
 
 void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size) {
     Attach(picture, size, _pictureFramebuffer);
-    Run(list, size, _pictureFramebuffer);
+    Run(list, size, _pictureFramebuffer, true);
     picture.Pixels.resize(size_t(size.x) * size.y * 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
@@ -129,7 +134,8 @@ void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Id, 0);
 }
 
-void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer) {
+void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
+    Receive();
     // After the list's own quads comes one over the whole screen, for the light.
     const Quad screen{Cover({Vec2{0}, Vec2(size)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
     const auto bytes = static_cast<GLsizeiptr>(list.Quads.size() * sizeof(Quad));
@@ -147,16 +153,26 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer) 
 
     for (const DrawList::Call& call : list.Calls) {
         for (GLenum slot = 0; slot < call.Textures.size(); ++slot) {
+            Texture* texture = call.Textures[slot];
+            if (texture && !everyPage && !HasArrived(*texture)) {
+                if (Arriving(*texture) == _arriving.end()) {
+                    Atlases::ReadAhead(*texture);
+                    _arriving.emplace_back(*texture);
+                }
+                texture = &_clear;
+            }
             glActiveTexture(GL_TEXTURE0 + slot);
-            call.Textures[slot] ? Upload(*call.Textures[slot]) : glBindTexture(GL_TEXTURE_2D, 0);
+            texture ? Upload(*texture) : glBindTexture(GL_TEXTURE_2D, 0);
         }
         Scissor(call.Clip);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
     }
     for (Texture* page : _pages.EndFrame(list)) {
+        if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
         glDeleteTextures(1, &page->Id);
         page->Id = 0;
+        page->Reading = {};
     }
 }
 

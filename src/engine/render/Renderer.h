@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCache.h"
+#include "engine/render/PageUpload.h"
 #include "engine/render/Texture.h"
 
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
@@ -9,17 +10,24 @@ class Renderer {
 public:
     Renderer();
 
-    /// Into the window.
+    /// Into the window. A page that the window has not drawn before comes over the next frames, read on another
+    /// thread and sent a piece a frame, and until then what lies on it is left out.
     void Draw(const DrawList& list, glm::ivec2 size);
-    /// Into a texture of the wanted size, whose pixels are then read back, bottom row first.
+    /// Into a texture of the wanted size, whose pixels are then read back, bottom row first. Every page is drawn.
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
-    /// Uploads what the texture holds that is new, and leaves it bound.
-    static void Upload(Texture& texture);
+    /// Uploads what the texture holds that is new, all of it now, and leaves it bound.
+    void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
     void Preload(Texture& page);
+    /// Whether some page that a window frame drew is still on its way.
+    bool IsReceiving() const { return !_arriving.empty(); }
 
 private:
-    void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer);
+    std::vector<PageUpload>::iterator Arriving(const Texture& page);
+    bool HasArrived(const Texture& texture);
+    /// Sends this frame's share of the pages on their way.
+    void Receive();
+    void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     void DrawQuads(size_t first, size_t count) const;
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
@@ -28,5 +36,9 @@ private:
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     Texture _lightMap;
+    /// Drawn in place of a page that has not arrived: clear, so that what lies on the page is left out.
+    Texture _clear;
     PageCache _pages;
+    /// In the order that frames first drew them.
+    std::vector<PageUpload> _arriving;
 };
