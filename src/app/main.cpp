@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "engine/loop/WindowLoop.h"
+#include "engine/render/GlWindow.h"
 
 int main(int argc, char** argv) try {
     SettingValues settings = SettingValues::ForDesktop();
@@ -17,5 +18,7 @@ int main(int argc, char** argv) try {
     return 0;
 } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
+    // A player who opened the game from the desktop sees no standard error.
+    GlWindow::ShowError("Brindlemoor", error.what());
     return 1;
 }

@@ -1,8 +1,11 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <map>
 
 #include "model/save/AuthData.h"
+#include "platform/settings/Settings.h"
+#include "support/HeldToPermissions.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -36,6 +39,17 @@ protected:
         Settle();
     }
 
+    /// The town's store, file by file.
+    static std::map<std::string, std::string> StoreFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Settings::Instance().DataDir)) {
+            if (entry.path().filename().string().starts_with("town.db")) {
+                files[entry.path().filename()] = ReadFile(entry.path());
+            }
+        }
+        return files;
+    }
+
     static constexpr double AUTO_SAVE_PERIOD = 5;
 };
 
@@ -45,12 +59,14 @@ TEST_F(LocalSave, AFullDiskIsToldOnceAndTheLastSaveIsKept) {
     Start("mid");
     Wait(2 * AUTO_SAVE_PERIOD);
     const TimeSpan saved = Data().Auth->TotalPlayTime;
+    const auto before = StoreFiles();
     {
         const FullDisk full;
         Wait(AUTO_SAVE_PERIOD + 1);
         EXPECT_EQ(TextOf("_defaultMessasge"), "Your town could not be saved. Is the disk full?");
         Wait(3 * AUTO_SAVE_PERIOD);
         EXPECT_FALSE(IsVisible("_defaultMessasge")) << "told again while the disk stayed full";
+        EXPECT_EQ(StoreFiles(), before);
     }
     Kill();
     EXPECT_EQ(Data().UnreadableRecords, std::vector<std::string>{});
@@ -61,5 +77,35 @@ TEST_F(LocalSave, AFullDiskIsToldOnceAndTheLastSaveIsKept) {
     Wait(3 * AUTO_SAVE_PERIOD);
     const TimeSpan later = Data().Auth->TotalPlayTime;
     Kill();
+    EXPECT_GE(Data().Auth->TotalPlayTime, later - TimeSpan::FromSeconds(AUTO_SAVE_PERIOD));
+}
+
+TEST_F(LocalSave, AFolderMadeReadOnlyInPlayIsToldOnceAndLeftAsItWas) {
+    using enum std::filesystem::perms;
+    Start("mid");
+    Wait(2 * AUTO_SAVE_PERIOD);
+    const std::filesystem::path folder = Settings::Instance().DataDir;
+    const TimeSpan saved = Data().Auth->TotalPlayTime;
+    const auto before = StoreFiles();
+    std::filesystem::permissions(folder, owner_read | owner_exec);
+    {
+        const HeldToPermissions held;
+        Wait(AUTO_SAVE_PERIOD + 1);
+        EXPECT_EQ(TextOf("_defaultMessasge"), "Your town could not be saved: its folder is read-only.");
+        EXPECT_EQ(Overflowing(), std::vector<std::string>{});
+        Wait(3 * AUTO_SAVE_PERIOD);
+        EXPECT_FALSE(IsVisible("_defaultMessasge")) << "told again while the folder stayed read-only";
+        EXPECT_FALSE(HasQuit());
+        EXPECT_GT(Data().Auth->TotalPlayTime, saved + TimeSpan::FromSeconds(4 * AUTO_SAVE_PERIOD));
+        EXPECT_EQ(StoreFiles(), before);
+    }
+
+    // Writable again: the next save goes through.
+    std::filesystem::permissions(folder, owner_all);
+    Wait(AUTO_SAVE_PERIOD + 1);
+    EXPECT_NE(StoreFiles(), before);
+    const TimeSpan later = Data().Auth->TotalPlayTime;
+    Kill();
+    EXPECT_EQ(Data().UnreadableRecords, std::vector<std::string>{});
     EXPECT_GE(Data().Auth->TotalPlayTime, later - TimeSpan::FromSeconds(AUTO_SAVE_PERIOD));
 }

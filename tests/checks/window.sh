@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The installed game opens a real window, takes a click on the terms panel, reaches the town, and saves on closing.
+# A damaged store is then told in a box of the desktop's own, and left as it is.
 # usage: window.sh BUILD_DIR, under xvfb-run
 set -euo pipefail
 home=$(mktemp -d)
@@ -30,3 +31,26 @@ kill -TERM "$game"
 wait "$game"
 game=
 grep -q '"IsAgreeTermsAndCondition":true' "$home/data/brindlemoor/town.db"
+
+store=$home/data/brindlemoor/town.db
+printf '%5000s' '' | tr ' ' '?' >"$store"
+damaged=$(sha1sum <"$store")
+"$home/opt/bin/brindlemoor" 2>"$home/error" &
+game=$!
+box=
+for _ in $(seq 60); do
+    for id in $(xwininfo -root -children | awk '/"Brindlemoor"/ {print $1}'); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q DIALOG; then box=$id; fi
+    done
+    [[ -z $box ]] || break
+    sleep 1
+done
+[[ -n $box ]] || { echo "the damaged store was not told in a box"; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + 10)) $((Y + 10)) key Return
+status=0
+wait "$game" || status=$?
+game=
+((status == 1))
+grep -q "town.db (file is not a database). It was left as it is." "$home/error"
+[[ $(sha1sum <"$store") == "$damaged" ]]

@@ -71,6 +71,10 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void GlWindow::ShowError(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Vec2 GlWindow::PixelSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(_window, &size.x, &size.y);

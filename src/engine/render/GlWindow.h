@@ -18,6 +18,10 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
     ~GlWindow();
 
+    /// In a box of the window system's own, with or without a window open, until the player closes it. Without a
+    /// display it shows nothing.
+    static void ShowError(const std::string& title, const std::string& text);
+
     bool IsReal() const { return _bReal; }
     Vec2 PixelSize() const;
     /// From the window system's coordinates to screen pixels, y up.

@@ -22,7 +22,7 @@ bool MayWrite(const std::filesystem::path& file) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : _file(file) {
     if (!MayWrite(file)) {
         throw std::runtime_error(fmt::format("Cannot save the town in {}: it is read-only. It was left as it is.",
                                              file.parent_path().string()));
@@ -93,6 +93,7 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Flush() {
     if (_changed.empty()) return true;
+    if (!MayWrite(_file)) return Fail(fmt::format("{} is read-only", _file.parent_path().string()), true);
     try {
         SQLite::Transaction transaction(*_database);
         for (const std::string& key : _changed) {
@@ -105,11 +106,15 @@ bool PreferenceStore::Flush() {
         }
         transaction.commit();
     } catch (const SQLite::Exception& error) {
-        Log::Error("The town could not be saved ({}); the earlier save is kept", error.what());
-        if (!std::exchange(_bFailing, true)) OnFlushFailed.Raise();
-        return false;
+        return Fail(error.what(), false);
     }
     _changed.clear();
     _bFailing = false;
     return true;
+}
+
+bool PreferenceStore::Fail(std::string_view why, bool readOnly) {
+    Log::Error("The town could not be saved ({}); the earlier save is kept", why);
+    if (!std::exchange(_bFailing, true)) OnFlushFailed.Raise(readOnly);
+    return false;
 }

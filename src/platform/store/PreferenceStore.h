@@ -20,8 +20,8 @@ public:
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();
 
-    /// Raised when flushes begin to fail.
-    Event<> OnFlushFailed;
+    /// Raised when flushes begin to fail, with whether the folder or the file has been made read-only.
+    Event<bool> OnFlushFailed;
 
     bool HasKey(const std::string& key) const { return _values.contains(key); }
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -34,12 +34,15 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// After a failure the file is as it was, and the next flush tries the same changes again.
+    /// After a failure the file is as it was, and the next flush tries the same changes again. A file made read-only
+    /// while open could still be written, but is left alone as at the start.
     bool Flush();
 
 private:
     void Open(const std::filesystem::path& file);
+    bool Fail(std::string_view why, bool readOnly);
 
+    std::filesystem::path _file;
     std::unique_ptr<SQLite::Database> _database;
     std::map<std::string, std::string> _values;
     std::set<std::string> _changed;

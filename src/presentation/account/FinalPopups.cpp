@@ -23,8 +23,10 @@ void FinalPopups::Init() {
     sync.OnChoiceNeeded.Add(this, &UIPopups::ShowCollisionDataPopup);
     FirebaseTriggerMgr::Instance().OnUpdateRequired.Add(this, &UIPopups::ShowVersionUpdatePopup);
     FirebaseTriggerMgr::Instance().OnSecondDevice.Add(this, &UIPopups::ShowMultipleLoginPopup);
-    PreferenceStore::Instance().OnFlushFailed.Add(
-        this, [] { UIMessages::ShowDefaultMessage(StrUtil::ToI2("DeviceSaveFailed"), WARNING_SECONDS); });
+    PreferenceStore::Instance().OnFlushFailed.Add(this, [](bool readOnly) {
+        std::string text = readOnly ? StrUtil::ToI2("DeviceSaveReadOnly") : StrUtil::ToI2("DeviceSaveFailed");
+        UIMessages::ShowDefaultMessage(std::move(text), WARNING_SECONDS);
+    });
 
     // With a cloud copy to offer, the device-or-cloud popup breaks the news.
     if (!DataMgr::Instance().UnreadableRecords.empty() && !sync.CloudData) Show<UnreadableSavePopup>();
