@@ -5,9 +5,12 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Scheduler.h"
@@ -21,16 +24,22 @@ void RunFor(double seconds) {
 struct Levels {
     double PeakDb;
     double MeanDb;
+    /// The louder of the first and the last sample: the step from silence when the sound starts or stops.
+    double EdgeDb;
 };
 
 Levels Measure(const std::filesystem::path& file) {
     OggVorbis_File ogg{};
     if (ov_fopen(file.c_str(), &ogg) != 0) throw LoadError(file, 0, "not a sound");
     const int speakers = ov_info(&ogg, -1)->channels;
-    double peak = 0, energy = 0, count = 0;
+    double peak = 0, energy = 0, count = 0, edge = 0;
+    std::vector<double> last(static_cast<std::size_t>(speakers));
     float** samples{};
     for (long read; (read = ov_read_float(&ogg, &samples, 4096, nullptr)) > 0;) {
+        const bool isStart = count == 0;
         for (int speaker = 0; speaker < speakers; ++speaker) {
+            if (isStart) edge = std::max<double>(edge, std::abs(samples[speaker][0]));
+            last[speaker] = samples[speaker][read - 1];
             for (long i = 0; i < read; ++i, ++count) {
                 const double power = samples[speaker][i] * samples[speaker][i];
                 peak = power > peak ? power : peak;
@@ -39,7 +48,8 @@ Levels Measure(const std::filesystem::path& file) {
         }
     }
     ov_clear(&ogg);
-    return {10 * std::log10(peak), 10 * std::log10(energy / count)};
+    for (const double sample : last) edge = std::max(edge, std::abs(sample));
+    return {10 * std::log10(peak), 10 * std::log10(energy / count), 20 * std::log10(edge + 1e-9)};
 }
 
 TEST(Audio, SilentMusicTakesItsTimeWhateverTheTimeScale) {
@@ -113,7 +123,7 @@ TEST(Audio, ADeviceHearsEachChannelAtItsOwnGain) {
     std::filesystem::remove(recording);
 }
 
-TEST(BakedSounds, AreDistinctMatchedInLevelAndNeverClip) {
+TEST(BakedSounds, AreDistinctMatchedInLevelAndNeverClipOrClick) {
     Services services;
     Audio audio;
     std::set<double> seen;
@@ -127,6 +137,7 @@ TEST(BakedSounds, AreDistinctMatchedInLevelAndNeverClip) {
             const float length = audio.Length((folder / file.stem()).string());
             EXPECT_TRUE(seen.insert(levels.MeanDb).second);
             EXPECT_LT(levels.PeakDb, -1);
+            EXPECT_LT(levels.EdgeDb, -60);
             EXPECT_NEAR(levels.MeanDb, -24, isMusic ? 2 : 6);
             EXPECT_TRUE(isMusic ? length >= 45 && length <= 90 : length < 2) << length;
         }

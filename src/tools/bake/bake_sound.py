@@ -15,6 +15,10 @@ EFFECT_DB = -20  # Level of an effect's loudest moment.
 CEILING_DB = -3  # Leaves room for the encoder's overshoot.
 HEADROOM_DB = -12
 TRIM_TAIL = ["reverse", "silence", "1", "0", "-66d", "fade", "0.01", "reverse"]
+# The encoder smears a sound a few milliseconds either way. Without silence around it, a sound that starts at once
+# begins, and a short one ends, on a step from silence: a click.
+LEAD_IN = 0.003
+RUN_OUT = 0.04
 
 # General MIDI programs, and the keys of the drum channel.
 PROGRAMS = {"celesta": 8, "glockenspiel": 9, "music-box": 10, "vibraphone": 11, "marimba": 12, "xylophone": 13,
@@ -52,7 +56,7 @@ def encode(sound, output, statistic, target_db):
     level = measure(sound, statistic, "highpass", "-1", "150", "pad", "0.3", "0.3")  # stats skips the start.
     gain = min(target_db - level, CEILING_DB - measure(sound, "Pk lev"))
     output.parent.mkdir(parents=True, exist_ok=True)
-    sox(sound, "-C", "3", "--comment", "", output, "gain", gain, *TRIM_TAIL)
+    sox(sound, "-C", "3", "--comment", "", output, "gain", gain, *TRIM_TAIL, "pad", LEAD_IN, RUN_OUT)
 
 
 class Studio:
