@@ -24,8 +24,8 @@ class Tutorial : public PlayTest, public Tracked {
 protected:
     static bool IsClear() { return Data().InGame->IsTutorialClear(); }
 
-    void StartNewGame() {
-        Launch({});
+    void StartNewGame(int width = 2360, int height = 1080) {
+        Launch({.Settings = {.Player = "player", .Width = width, .Height = height}});
         Until("btn_agreeAndPlay", 2);
         Wait(0.5);
         Tap("btn_agreeAndPlay");
@@ -74,6 +74,17 @@ protected:
             }
         }
         if (BtnTout::Instance().IsActive()) Tap(BtnTout::Instance().GetNode().WorldRect().Center());
+    }
+
+    /// Until the light is on the node of this name.
+    void UntilLit(std::string_view name) {
+        const Spotlight& light = *TutorialController::Instance()._spotlight;
+        for (int moves = 0; !IsVisible("_highlight") || !light.Target() || light.Target()->Name != name; ++moves) {
+            if (moves == 1500) throw std::runtime_error("the light never fell on " + std::string(name));
+            Move();
+            Wait(0.2);
+        }
+        Wait(0.2);
     }
 
     static void ExpectTheStartGifts() {
@@ -126,6 +137,27 @@ TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {
     ExpectTheStartGifts();
     EXPECT_TRUE(IsVisible("UIMain"));
     ExpectAFreeTown();
+}
+
+// A framed button's corners are dimmed by a rounded edge that lies just over it, on the screen and, at its own scale,
+// in the world; a bare touch area keeps the plain hole.
+TEST_F(Tutorial, RoundsTheLightOnlyOverAFrame) {
+    StartNewGame(1024, 768);
+    const auto expectTheEdgeOnTheHole = [] {
+        ASSERT_TRUE(IsVisible("img_hole"));
+        const Rect edge = See("img_hole").Area;
+        const Rect hole = TutorialController::Instance()._spotlight->TargetArea().value();
+        for (const auto& [at, want] : {std::pair{edge.Min, hole.Min}, {edge.Max, hole.Max}}) {
+            EXPECT_NEAR(at.x, want.x, 0.5f);
+            EXPECT_NEAR(at.y, want.y, 0.5f);
+        }
+    };
+    UntilLit("_btnBuildingList");
+    expectTheEdgeOnTheHole();
+    UntilLit("btn_finish");
+    EXPECT_FALSE(IsVisible("img_hole"));
+    UntilLit("btn_site");
+    expectTheEdgeOnTheHole();
 }
 
 TEST_F(Tutorial, StopsSavingUpForADeskThatIsBuilt) {

@@ -1,6 +1,7 @@
 #include "goals/tutorial/Spotlight.h"
 
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 #include "presentation/camera/CameraMgr.h"
@@ -31,10 +32,21 @@ Rect OwnArea(Node& node) {
     return Rect::Around(node.WorldPosition(), Vec2{2});
 }
 
+/// The theme's frame that a widget wears, as a button does: its own, or that of a first child as big as itself.
+const Node* FrameOf(const Node& node) {
+    if (!node.GetAbove<Canvas>() || node.Size().x <= 0) return nullptr;
+    for (const Node* part = &node; part && part->Size() == node.Size();
+         part = part->Children().empty() ? nullptr : part->Children().front().get()) {
+        const Image* picture = part->Get<Image>();
+        if (picture && picture->GetSprite() && picture->GetSprite()->Slice.Sum() != Vec2{0}) return part;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Spotlight::Bind(Binder& bind) {
-    BIND(img_bigBlind, _highlight, rt_blinds, rt_hand);
+    BIND(img_bigBlind, _highlight, rt_blinds, img_hole, rt_hand);
 }
 
 void Spotlight::SetBlind(Node& scope, std::string_view name) {
@@ -101,10 +113,29 @@ void Spotlight::Surround(const Rect& area) {
     rt_blinds[2]->SetSize({screen.x - max.x, max.y});
     rt_blinds[3]->SetSize({screen.x - min.x, screen.y - max.y});
 
-    for (Node* strip : rt_blinds) strip->Alpha = _scope->GetAbove<Popup>() ? ALPHA_OVER_A_POPUP : 1;
+    const float alpha = _scope->GetAbove<Popup>() ? ALPHA_OVER_A_POPUP : 1;
+    for (Node* strip : rt_blinds) strip->Alpha = alpha;
+    img_hole->Alpha = alpha;
+    RoundCorners(area);
 
     const Vec2 middle = (min + max) / 2.f;
     const Vec2 roomLeft{screen.x - middle.x, middle.y};
     rt_hand->Scale = {roomLeft.x < ROOM_FOR_THE_HAND ? -1 : 1, roomLeft.y < ROOM_FOR_THE_HAND ? -1 : 1};
     rt_hand->Position = middle + (max - min) * FINGERTIP * rt_hand->Scale;
+}
+
+// A frame of the theme has rounded corners, and its outline stops short of its edge: the strips alone would leave
+// its corners, and a line round it, undimmed. Anything else keeps the plain rectangle.
+void Spotlight::RoundCorners(const Rect& area) {
+    const Node* target = Target();
+    const Node* frame = target ? FrameOf(*target) : nullptr;
+    img_hole->SetActive(frame != nullptr);
+    if (!frame) return;
+    // In the frame's own units, so that its corners fit at any zoom.
+    const float scale = Canvas::ScaleFactor();
+    const float unit = area.Size().x / scale / frame->Size().x;
+    const Vec2 min = glm::round(area.Min) / scale;
+    img_hole->Scale = Vec2{unit};
+    img_hole->Position = min;
+    img_hole->SetSize((glm::round(area.Max) / scale - min) / unit);
 }

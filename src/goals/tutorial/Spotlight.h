@@ -28,10 +28,12 @@ private:
     void LateUpdate() override;
     bool IsInterrupted() const;
     void Surround(const Rect& area);
+    void RoundCorners(const Rect& area);
 
     Node* img_bigBlind{};
     Node* _highlight{};
     std::array<Node*, 4> rt_blinds{};
+    Node* img_hole{};
     Node* rt_hand{};
 
     Handle<Node> _scope;
