@@ -40,6 +40,7 @@ void main() {
         texel.rgb = mix(texel.rgb, vec3(texel.a), max(effects.x, gleam));
         texel *= step(effects.z, 0.99 * fract(dot(floor(corner * 24.0), vec2(0.7549, 0.5698))));
     }
+    if (kind < PLAIN) texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), effects.w);
 
     color = texel * tint;
     if (kind == ADDITIVE) color.a = 0.0;

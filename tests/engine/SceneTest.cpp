@@ -261,3 +261,32 @@ TEST_F(SceneTest, APictureThatIsNotThereShowsItsTag) {
     ASSERT_NE(_top->Find("Text"), nullptr) << "a node that nothing names has its class's name";
     EXPECT_EQ(Named("Text").Get<Text>()->CharacterCount(), 1 + 11);
 }
+
+TEST_F(SceneTest, AButtonThatCannotBeUsedDrawsInGreyAndGetsItsColoursBack) {
+    Show(R"(<canvas><panel is="Button" name="go" image="theme/button-green" size="300 120">
+              <text text="Go" color="#FF8000"/></panel></canvas>)");
+    Button& button = *Named("go").Get<Button>();
+    const auto drawn = [] {
+        std::vector<Quad> quads = Display::Instance().Batch().Quads;
+        EXPECT_GE(quads.size(), 3u) << "the button's picture and its two letters";
+        return quads;
+    };
+    const auto isGrey = [](const Quad& quad) { return quad.Tint[0] == quad.Tint[1] && quad.Tint[1] == quad.Tint[2]; };
+
+    button.SetInteractable(false);
+    for (const Quad& quad : drawn()) {
+        if (quad.Kind == Quad::eKind::Glyph) {
+            EXPECT_TRUE(isGrey(quad)) << "the letters' own colour is taken out";
+        } else {
+            EXPECT_EQ(quad.Effects[3], 255) << "the shader takes the picture's colour out";
+        }
+    }
+    button.SetInteractable(true);
+    for (const Quad& quad : drawn()) {
+        if (quad.Kind == Quad::eKind::Glyph) {
+            EXPECT_FALSE(isGrey(quad));
+        } else {
+            EXPECT_EQ(quad.Effects[3], 0);
+        }
+    }
+}

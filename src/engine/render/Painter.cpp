@@ -7,9 +7,9 @@ namespace {
 
 void Put(Painter& painter, Texture* texture, const Rect& uv, Affine place, const Paint& paint) {
     Quad quad{place, uv};
-    quad.Effects = {ToByte(paint.Flash), ToByte(paint.Shine), ToByte(paint.Dissolve)};
+    quad.Effects = {ToByte(paint.Flash), ToByte(paint.Shine), ToByte(paint.Dissolve), ToByte(painter.Grey)};
     quad.Kind = !texture ? Quad::eKind::Plain : paint.IsAdditive ? Quad::eKind::Additive : Quad::eKind::Picture;
-    painter.List.Add(quad, texture, paint.Tint * painter.Shade);
+    painter.List.Add(quad, texture, painter.Shaded(paint.Tint));
 }
 
 }  // namespace
@@ -20,6 +20,13 @@ void Painter::Draw(const Sprite& sprite, const Affine& place, const Paint& paint
 
 void Painter::Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint) {
     Put(*this, texture, uv, Transform * Cover(rect, paint.Lean), paint);
+}
+
+Color Painter::Shaded(Color own) const {
+    const Color shaded = own * Shade;
+    // The shader takes the colour out of a picture's pixels; this takes it out of the tint.
+    const float light = 0.3f * shaded.R + 0.59f * shaded.G + 0.11f * shaded.B;
+    return Lerp(shaded, {light, light, light, shaded.A}, Grey);
 }
 
 bool Painter::IsVisible(const Rect& rect) const {

@@ -29,6 +29,11 @@ public:
     Color Shade;
     /// The size of a canvas unit in the node's space: 1 on a canvas, 1/60 in the world.
     float Unit = 1;
+    /// How much colour the node and all above it take away, from 0 to 1.
+    float Grey = 0;
+
+    /// A colour of the node's own, as the node and those above it shade it.
+    Color Shaded(Color own) const;
 
     /// A whole sprite. `place` maps its canvas units, about its pivot, into the node's space.
     void Draw(const Sprite& sprite, const Affine& place, const Paint& paint);

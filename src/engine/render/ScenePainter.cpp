@@ -72,7 +72,7 @@ ScenePainter::Spot ScenePainter::Enter(const Node& node, const Spot& parent) {
     Color shade = parent.Shade * node.Shade;
     shade.A *= node.Alpha;
     return {&node, parent.Transform * node.LocalTransform(), shade,
-            node.Space == Node::eSpace::Inherited ? parent.Unit : 1};
+            node.Space == Node::eSpace::Inherited ? parent.Unit : 1, std::max(parent.Grey, node.Grey)};
 }
 
 void ScenePainter::Collect(const Spot& spot, int order) {
@@ -89,7 +89,7 @@ void ScenePainter::Collect(const Spot& spot, int order) {
 }
 
 void ScenePainter::PaintOwn(const Spot& spot) {
-    Painter painter{_list, spot.Transform, spot.Shade, spot.Unit};
+    Painter painter{_list, spot.Transform, spot.Shade, spot.Unit, spot.Grey};
     spot.At->Look()->Draw(painter);
 }
 

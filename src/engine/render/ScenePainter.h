@@ -29,6 +29,7 @@ private:
         Affine Transform;
         Color Shade;
         float Unit = 0;
+        float Grey = 0;
     };
 
     /// Sorts by order, then from the highest y down, then in tree order.

@@ -27,6 +27,9 @@ public:
     /// Alpha and Shade multiply down the tree.
     float Alpha = 1;
     Color Shade;
+    /// From 0 to 1, how much colour it and all below it lose, as a control that cannot be used does; the most of it
+    /// and those above it counts.
+    float Grey = 0;
 
     /// In the world, things draw by order (added to the parent's), then from the highest y down.
     int Order = 0;

@@ -8,5 +8,6 @@ void Button::Bind(Binder& bind) {
     bind.Emits("on-click", OnClick);
     bind.Emits("on-down", OnPointerDown);
     bind.Emits("on-up", OnPointerUp);
+    bind.Attribute("greys", GreysWhenOff);
     if (bool interactable = true; bind.Attribute("interactable", interactable)) SetInteractable(interactable);
 }

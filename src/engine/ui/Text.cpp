@@ -29,7 +29,7 @@ void DrawGlyph(Painter& painter, unsigned number, const Affine& place, Color tin
     const Fonts::Glyph glyph = fonts.Get(number);
     const std::uint8_t edge = ToByte(0.5f - grownBy / (2 * Fonts::SPREAD));
     const Quad quad{painter.Transform * place * Cover(glyph.Bounds), glyph.Uv, {}, {edge}, Quad::eKind::Glyph};
-    painter.List.Add(quad, &fonts.Page(), tint * painter.Shade);
+    painter.List.Add(quad, &fonts.Page(), painter.Shaded(tint));
 }
 
 void DrawPicture(Painter& painter, const Sprite& picture, const Affine& place, float alpha) {

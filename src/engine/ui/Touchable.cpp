@@ -3,6 +3,9 @@
 #include <utility>
 
 void Touchable::SetInteractable(bool interactable) {
-    constexpr Color GREYED{0.74f, 0.72f, 0.74f, 1};
-    if (std::exchange(_bInteractable, interactable) != interactable) GetNode().Shade = interactable ? WHITE : GREYED;
+    // Grey and a little darker, so that it plainly cannot be used whatever its colours.
+    constexpr Color DIMMED{0.86f, 0.86f, 0.86f, 1};
+    if (std::exchange(_bInteractable, interactable) == interactable || !GreysWhenOff) return;
+    GetNode().Shade = interactable ? WHITE : DIMMED;
+    GetNode().Grey = interactable ? 0 : 1;
 }

@@ -8,8 +8,11 @@ public:
     /// Its touch area is never smaller than this many canvas units each way.
     static constexpr float LEAST_AREA = 100;
 
+    /// Whether one that is not interactable is greyed; a choice that is taken is marked instead.
+    bool GreysWhenOff = true;
+
     bool IsInteractable() const { return _bInteractable; }
-    /// One that is not is greyed, and swallows touches.
+    /// One that is not swallows touches.
     void SetInteractable(bool interactable);
 
     virtual void Press(Vec2) {}
