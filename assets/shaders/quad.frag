@@ -34,6 +34,7 @@ void main() {
         texel = vec4(smoothstep(0.0, 0.8, 1.0 - length(corner * 2.0 - 1.0)));
     } else if (kind == DIAL) {
         texel *= step(0.5 + atan(0.5 - corner.x, 0.5 - corner.y) / 6.2832, effects.w);
+        texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), effects.x);
     } else if (effects.xyz != vec3(0.0)) {
         float across = (corner.x + 1.0 - corner.y) * 0.5;
         float gleam = 0.6 * (1.0 - smoothstep(0.03, 0.1, abs(across - (effects.y * 1.2 - 0.1))));

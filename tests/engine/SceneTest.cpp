@@ -289,4 +289,10 @@ TEST_F(SceneTest, AButtonThatCannotBeUsedDrawsInGreyAndGetsItsColoursBack) {
             EXPECT_EQ(quad.Effects[3], 0);
         }
     }
+    // One that stops greying while greyed still gets its colours back.
+    button.SetInteractable(false);
+    button.GreysWhenOff = false;
+    button.SetInteractable(true);
+    EXPECT_EQ(Named("go").Grey, 0);
+    EXPECT_EQ(Named("go").Shade, WHITE);
 }

@@ -18,7 +18,7 @@ struct Quad {
     Affine Place;
     Rect Uv;
     std::array<std::uint8_t, 4> Tint{};
-    /// A picture's flash, shine, dissolve and greyness, a dial's sweep last; a glyph's edge is the first.
+    /// A picture's flash, shine, dissolve and greyness; a dial's greyness first and its sweep last; a glyph's edge.
     std::array<std::uint8_t, 4> Effects{};
     eKind Kind = eKind::Picture;
     std::uint8_t TextureSlot = 0;

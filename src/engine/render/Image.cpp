@@ -111,7 +111,11 @@ void Image::Draw(Painter& painter) {
 
     const float amount = std::clamp(FillAmount, 0.f, 1.f);
     if (_sprite && Fill == eFill::Radial) {
-        const Quad dial{painter.Transform * Cover(area), _sprite->Uv, {}, {0, 0, 0, ToByte(amount)}, Quad::eKind::Dial};
+        const Quad dial{painter.Transform * Cover(area),
+                        _sprite->Uv,
+                        {},
+                        {ToByte(painter.Grey), 0, 0, ToByte(amount)},
+                        Quad::eKind::Dial};
         return painter.List.Add(dial, _sprite->Page, painter.Shaded(Tint));
     }
     const Rect shown{area.Min, area.At(Fill == eFill::Up ? Vec2{1, amount} : Vec2{amount, 1})};

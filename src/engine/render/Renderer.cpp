@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <numeric>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/render/Atlases.h"
@@ -84,6 +86,9 @@ void Renderer::Receive() {
         if (upload.IsRead()) left -= std::min(left, upload.Send(left));
     }
     std::erase_if(_arriving, [](const PageUpload& upload) { return upload.IsDone(); });
+    std::erase_if(_dropped, [](const auto& reading) {
+        return reading.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+    });
 }
 
 void Renderer::Upload(Texture& texture) {
@@ -172,7 +177,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
         glDeleteTextures(1, &page->Id);
         page->Id = 0;
-        page->Reading = {};
+        if (page->Reading.valid()) _dropped.push_back(std::exchange(page->Reading, {}));
     }
 }
 

@@ -41,4 +41,6 @@ private:
     PageCache _pages;
     /// In the order that frames first drew them.
     std::vector<PageUpload> _arriving;
+    /// Reads of pages let go before they came: dropping the last hold on one waits for it, so they go once done.
+    std::vector<std::shared_future<std::shared_ptr<SDL_Surface>>> _dropped;
 };
