@@ -8,6 +8,8 @@ layout(location = 4) in vec4 effectsIn;
 layout(location = 5) in vec2 kindAndSlot;
 
 uniform vec2 screen;
+// The first instance's depth, and how much each next one adds: the order of a window frame's steps.
+uniform vec2 depth;
 
 out vec2 uv;
 out vec2 corner;
@@ -22,5 +24,5 @@ void main() {
     effects = effectsIn;
     choice = ivec2(kindAndSlot);
     vec2 pixel = origin + axes.xy * corner.x + axes.zw * corner.y;
-    gl_Position = vec4(pixel / screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(pixel / screen * 2.0 - 1.0, (depth.x + depth.y * float(gl_InstanceID)) * 2.0 - 1.0, 1.0);
 }

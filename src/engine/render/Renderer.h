@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/PageUpload.h"
+#include "engine/render/StillCache.h"
 #include "engine/render/Texture.h"
 
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
@@ -19,6 +20,8 @@ public:
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
     void Preload(Texture& page);
+    /// How the last window frame was drawn from the cache, or null if it was drawn whole.
+    const StillCache::Plan* StillPlan() const { return _stillPlan; }
     /// Whether some page that a window frame drew is still on its way.
     bool IsReceiving() const { return !_arriving.empty(); }
 
@@ -28,14 +31,39 @@ private:
     /// Sends this frame's share of the pages on their way.
     void Receive();
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    /// Draws a window frame from what the cache keeps and what the plan draws over it.
+    void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);
+    void Bind(const StillCache::CallTextures& textures) const;
+    /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
+    bool HasDepth(unsigned framebuffer, glm::ivec2 size);
+    /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
+    void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
     void DrawQuads(size_t first, size_t count) const;
+    void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
+    unsigned _program = 0;
     int _screenUniform = 0;
+    int _depthUniform = 0;
+    unsigned _quadBuffer = 0;
+    unsigned _depthProgram = 0;
+    int _depthScreenUniform = 0;
+    unsigned _depthBuffer = 0;
+    unsigned _stillDepth = 0;
+    unsigned _frameDepth = 0;
+    glm::ivec2 _frameDepthSize{0};
+    int _windowDepthBits = -1;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
+    unsigned _stillFramebuffer = 0;
     Texture _lightMap;
+    /// One for each call of lights in a window frame, which all come before it is drawn.
+    std::vector<Texture> _lightMaps;
+    StillCache _still;
+    const StillCache::Plan* _stillPlan = nullptr;
+    /// What each call of the frame draws with: a page on its way is drawn as clear.
+    std::vector<StillCache::CallTextures> _bound;
     /// Drawn in place of a page that has not arrived: clear, so that what lies on the page is left out.
     Texture _clear;
     PageCache _pages;
