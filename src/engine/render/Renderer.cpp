@@ -258,7 +258,7 @@ void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
         glUseProgram(_depthProgram);
         glUniform2f(_depthScreenUniform, float(size.x), float(size.y));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glDepthFunc(GL_GREATER);
+        glDepthFunc(GL_ALWAYS);
         glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tiles.size() * sizeof tiles[0]), tiles.data(), GL_STREAM_DRAW);
         for (GLuint location = 2; location < QUAD_ATTRIBUTES; ++location) glDisableVertexAttribArray(location);
