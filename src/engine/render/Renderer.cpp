@@ -319,18 +319,29 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
         }
         Attach(_still.Picture, size, _stillFramebuffer);
+        // Copied texel for texel.
+        glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
         glViewport(0, 0, size.x, size.y);
         WriteDepths(plan, size);
         glDepthFunc(GL_LESS);
         run(plan.Redraw);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Copied by drawing rather than by a blit, which the software renderer does at once, into a buffer that may
+    // still be on its way to the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glUniform2f(_depthUniform, 0.5f, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
+    DrawQuads(screenQuad, 1);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
     WriteDepths(plan, size);
     glDepthFunc(GL_GREATER);
     run(plan.Live);
