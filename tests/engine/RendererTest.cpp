@@ -164,10 +164,13 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
             Build(frame, isNight);
             _renderer.Draw(_list, SIZE);
             const std::vector<std::uint8_t> window = Window();
+            // Once settled, the ground, the house and the counter come from the cache.
             const StillCache::Plan* plan = _renderer.StillPlan();
-            ASSERT_NE(plan, nullptr) << "the window frame was drawn whole";
-            // Once settled, the house, the ground and the counter come from the cache.
-            kept += plan->Live.size() < _list.Calls.size() || plan->Depths.size() < std::size_t(SIZE.x * SIZE.y) / 1024;
+            int live = 0;
+            for (const StillCache::TileDepth& tile : plan ? plan->Depths : std::vector<StillCache::TileDepth>{}) {
+                live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
+            }
+            kept += plan && live < SIZE.x * SIZE.y / 2;
             _renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << (isNight ? "night" : "day") << ", frame " << frame;
         }

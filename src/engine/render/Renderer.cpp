@@ -73,6 +73,11 @@ Renderer::Renderer() {
     AttachShader(_depthProgram, GL_FRAGMENT_SHADER, "shaders/depth.frag");
     glLinkProgram(_depthProgram);
     _depthScreenUniform = glGetUniformLocation(_depthProgram, "screen");
+    _copyProgram = glCreateProgram();
+    AttachShader(_copyProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
+    AttachShader(_copyProgram, GL_FRAGMENT_SHADER, "shaders/copy.frag");
+    glLinkProgram(_copyProgram);
+    _copyScreenUniform = glGetUniformLocation(_copyProgram, "screen");
     glUseProgram(program);
 
     glGenBuffers(1, &_depthBuffer);
@@ -243,6 +248,26 @@ bool Renderer::HasDepth(unsigned framebuffer, glm::ivec2 size) {
     return _windowDepthBits >= 16;
 }
 
+void Renderer::DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
+                         glm::ivec2 size) const {
+    glUseProgram(program);
+    glUniform2f(screenUniform, float(size.x), float(size.y));
+    glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(boxes.size_bytes()), boxes.data(), GL_STREAM_DRAW);
+    for (GLuint location = 2; location < QUAD_ATTRIBUTES; ++location) glDisableVertexAttribArray(location);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof boxes[0], nullptr);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof boxes[0], reinterpret_cast<const void*>(4 * sizeof(float)));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    for (GLuint location = 0; location < 2; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(boxes.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    glUseProgram(_program);
+}
+
 void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -255,25 +280,10 @@ void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
             tiles.push_back({float(tile.Tile.Min.x), float(tile.Tile.Min.y), float(tile.Tile.Max.x),
                              float(tile.Tile.Max.y), tile.Depth});
         }
-        glUseProgram(_depthProgram);
-        glUniform2f(_depthScreenUniform, float(size.x), float(size.y));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthFunc(GL_ALWAYS);
-        glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(tiles.size() * sizeof tiles[0]), tiles.data(), GL_STREAM_DRAW);
-        for (GLuint location = 2; location < QUAD_ATTRIBUTES; ++location) glDisableVertexAttribArray(location);
-        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof tiles[0], nullptr);
-        glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof tiles[0], reinterpret_cast<const void*>(4 * sizeof(float)));
-        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
-        for (GLuint location = 0; location < 2; ++location) {
-            glEnableVertexAttribArray(location);
-            glVertexAttribDivisor(location, 1);
-        }
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(tiles.size()));
-        glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+        DrawBoxes(_depthProgram, _depthScreenUniform, tiles, size);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glUseProgram(_program);
     }
     glDepthMask(GL_FALSE);
     glEnable(GL_SCISSOR_TEST);
@@ -319,10 +329,6 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
         }
         Attach(_still.Picture, size, _stillFramebuffer);
-        // Copied texel for texel.
-        glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
         glViewport(0, 0, size.x, size.y);
         WriteDepths(plan, size);
@@ -336,10 +342,10 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
-    glUniform2f(_depthUniform, 0.5f, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
-    DrawQuads(screenQuad, 1);
+    const std::array<std::array<float, 5>, 1> screen{{{0, 0, float(size.x), float(size.y), 0.5f}}};
+    DrawBoxes(_copyProgram, _copyScreenUniform, screen, size);
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     WriteDepths(plan, size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/PageUpload.h"
@@ -36,6 +38,9 @@ private:
     void Bind(const StillCache::CallTextures& textures) const;
     /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
     bool HasDepth(unsigned framebuffer, glm::ivec2 size);
+    /// Draws boxes of screen pixels, each at its depth, with a program that takes them as depth.vert does.
+    void DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
+                   glm::ivec2 size) const;
     /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
     void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
     void DrawQuads(size_t first, size_t count) const;
@@ -49,6 +54,8 @@ private:
     unsigned _quadBuffer = 0;
     unsigned _depthProgram = 0;
     int _depthScreenUniform = 0;
+    unsigned _copyProgram = 0;
+    int _copyScreenUniform = 0;
     unsigned _depthBuffer = 0;
     unsigned _stillDepth = 0;
     unsigned _frameDepth = 0;

@@ -165,6 +165,11 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         }
     }
 
+    // While nearly everything moves, as when the camera does, the copy and the depth test cost more than they save.
+    const std::uint64_t bare = Mix(SEED, screen);
+    const auto keeping = std::ranges::count_if(_wanted, [bare](std::uint64_t wanted) { return wanted != bare; });
+    if (float(keeping) < LEAST_KEPT * float(_wanted.size())) return nullptr;
+
     std::vector<std::uint8_t> stale(_held.size());
     for (std::size_t tile = 0; tile < stale.size(); ++tile) stale[tile] = _wanted[tile] != _held[tile];
     // Tiles a gap apart are redrawn together: a tile redrawn as it was costs less than more calls.

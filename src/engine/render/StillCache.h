@@ -66,6 +66,8 @@ public:
     /// How many frames a quad must stay the same before it is kept: sooner, and what only pauses is drawn into the
     /// cache and out again.
     static constexpr int FRAMES_TO_SETTLE = 12;
+    /// The share of tiles that must keep something for the cache to be used.
+    static constexpr float LEAST_KEPT = 0.2f;
     /// How far round a light its pool reaches on the coarse light map, in pixels.
     static constexpr int LIGHT_REACH = 24;
 
