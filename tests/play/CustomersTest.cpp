@@ -3,6 +3,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/physics/Physics.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/quests/GameEvents.h"
 #include "model/staff/ToutData.h"
 #include "play/TownPeople.h"
 #include "presentation/messages/UIMessages.h"
@@ -118,6 +119,21 @@ TEST_F(CustomersTest, GiftBalloonsPayWhenTapped) {
     Wait(4);
     EXPECT_GT(Town().Tout->RemainingEnergy, energy);
     EXPECT_LE(Town().Tout->RemainingEnergy, energy + 3);
+}
+
+TEST_F(CustomersTest, AGroupCallCountsEvenWhenNobodyCanCome) {
+    StartQuiet("after-tutorial");
+    int calls = 0;
+    GameEvents::Instance().OnToutChatterCustomer.Add(this, [&calls] { ++calls; });
+    Visitors().SpawnChatterCustomer(false, 3);
+    EXPECT_EQ(Visitors().Customers().size(), 3u);
+    EXPECT_EQ(calls, 1);
+
+    Town().Customers->OpendBaseCustomers.clear();
+    Town().Customers->NewSpawnableCustomers.clear();
+    Visitors().SpawnChatterCustomer(false, 2);
+    EXPECT_EQ(Visitors().Customers().size(), 3u);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(CustomersTest, WithoutEnergyTheButtonOffersMoreForGems) {
