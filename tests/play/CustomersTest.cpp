@@ -166,6 +166,10 @@ TEST_F(CustomersTest, ADeskRunCalls59AndSurvivesARestart) {
     AutoTout::Instance().OnTooMuchCustomer();  // A second start must not double the pace.
     Wait(10);
     EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15);
+
+    AutoTout::Instance().SetActive(false);
+    Wait(5);
+    EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15) << "a desk switched off stops counting";
 }
 
 TEST_F(CustomersTest, CustomersPassThroughEveryLitterArea) {
