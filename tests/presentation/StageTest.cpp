@@ -234,7 +234,8 @@ TEST_F(StageTest, GrassWaitsThenBendsToAndFroAndAPatternSlides) {
     EXPECT_FLOAT_EQ(least, -0.3f);
     EXPECT_GE(turns, 2);
 
-    Node& pattern = Show(R"(<canvas><image image="shop/pattern" mode="tiled" size="400 400"><PatternMove/></image></canvas>)");
+    Node& pattern =
+        Show(R"(<canvas><image image="shop/pattern" mode="tiled" size="400 400"><PatternMove/></image></canvas>)");
     const Image& tiles = *pattern.GetBelow<Image>();
     Wait(10);
     EXPECT_NEAR(tiles.Offset.x, 0.3f, 0.01f);

@@ -124,7 +124,8 @@ void Image::Draw(Painter& painter) {
     const Cutter cutter{painter, *_sprite, paint, shown};
     switch (mode) {
         case eImageMode::Sliced: return cutter.DrawSliced(area);
-        case eImageMode::Tiled: return cutter.DrawTiled(area, Vec2(glm::fract(glm::dvec2(Scroll) * seconds())) + Offset);
+        case eImageMode::Tiled:
+            return cutter.DrawTiled(area, Vec2(glm::fract(glm::dvec2(Scroll) * seconds())) + Offset);
         case eImageMode::Cover: area = KeepShape(area, _sprite->Bounds.Size(), true); [[fallthrough]];
         default: cutter.Draw(area, {Vec2{0}, Vec2{1}});
     }
