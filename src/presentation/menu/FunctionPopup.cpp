@@ -4,8 +4,8 @@
 #include "model/save/DataMgr.h"
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/messages/UIMessages.h"
-#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/Popup.h"
+#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 
 /// The menu. All its entries but the cloud save are shortcuts.
