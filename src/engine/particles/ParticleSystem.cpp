@@ -30,7 +30,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
     const auto frame = static_cast<std::uint64_t>(FrameClock::Instance().Frame());
-    _generator = Generator(frame << 16 | GetNode().SiblingIndex());
+    _generator = Generator(_seed.value_or(frame << 16 | GetNode().SiblingIndex()));
     for (Layer& layer : _layers) {
         layer.Shown = true;
         layer.Tint = WHITE;
@@ -48,6 +48,12 @@ void ParticleSystem::ShowPart(std::string_view part, bool shown, const Color& ti
             layer.Source.Clear();
         }
     }
+}
+
+void ParticleSystem::PlayFrom(std::uint64_t seed) {
+    Stop();
+    _seed = seed;
+    Play();
 }
 
 void ParticleSystem::Stop() {
