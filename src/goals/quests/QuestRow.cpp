@@ -51,7 +51,7 @@ void QuestRow::ShowState(eState state) {
 void QuestRow::ShowProgress(std::int64_t before) {
     const std::int64_t need = before + _quest->NeedCount;
     txt_description->SetText(StrUtil::GetQuestDescription(_quest->QuestType, need));
-    txt_progress->SetText(fmt::format("{} / {}", before + _quest->ProgressCount, need));
+    txt_progress->SetText(StrUtil::OutOf(before + _quest->ProgressCount, need));
     slider_progress->SetValue(static_cast<float>(_quest->ProgressCount) / static_cast<float>(_quest->NeedCount));
 }
 

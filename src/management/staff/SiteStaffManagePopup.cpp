@@ -125,7 +125,7 @@ void SiteStaffManagePopup::UpdateVariableUI() {
     rt_levelUpNeedExp->SetActive(progress.Heart != nullptr);
     if (!progress.Heart) return;
     rt_levelUpNeedExp->SetParent(*progress.Heart);
-    txt_levelUpNeedExp->SetText(fmt::format("{} / {}", progress.Exp, progress.NeedExp));
+    txt_levelUpNeedExp->SetText(StrUtil::OutOf(progress.Exp, progress.NeedExp));
 }
 
 void SiteStaffManagePopup::CheckStoryBtn() {
