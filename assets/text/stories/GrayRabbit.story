@@ -15,7 +15,7 @@ Slate: Sorry I'm late for our three o'clock. | 세 시 약속에 늦어서 미�
 Mayor: It's only five past! | 겨우 오 분 지났는데요!
 Slate: Yesterday's. | 어제 세 시요.
 ? Is your watch broken? | 시계가 고장 났어요?
-? What keeps you? | 오는 길에 무슨 일이 있어요?
+? What keeps you? | 뭐 하다가 늦는 거예요?
 Slate: The watch is fine. I set off early. Then there's a spider, starting a web. | 시계는 멀쩡해요. 일찍 나서고요. 근데 거미가 줄을 치기 시작해요.
 Mayor: And you stop to look. | 그걸 구경하는군요.
 Slate: It seems rude to leave before the end. | 중간에 일어나면 실례 같아서요.
@@ -28,7 +28,7 @@ Slate: She always looks round at the finish. That's why she comes second. | 누�
 Mayor: She's looking for you? | 느루 씨를 찾는 거예요?
 Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 찢어지는 표정이에요.
 ? When is the next race? | 다음 경주는 언제예요?
-? Let me help you get there. | 제가 시간 맞춰 가게 도울게요.
+? Let me help you get there. | 제가 제시간에 데려다줄게요.
 Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까.
 
 [GrayRabbitLv10]

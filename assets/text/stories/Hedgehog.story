@@ -4,7 +4,7 @@ right Thimble = Hedgehog
 [HedgehogLv1]
 Thimble: Sorry! Sorry. Is it all right if I come in? | 죄송해요! 죄송해요. 저, 들어가도 될까요?
 Mayor: Of course. It's a town. | 그럼요. 마을인걸요.
-Thimble: Only I've popped two balloons already. And this is somebody's hat. | 벌써 풍선을 두 개 터뜨려서요. 등에 이건 누구 모자고요.
+Thimble: Only I've popped two balloons already. And this is somebody's hat. | 벌써 풍선을 두 개나 터뜨렸거든요. 가시에 꽂힌 건 누구 모자고요.
 Mayor: No harm done. Shake paws? | 괜찮아요. 악수할까요?
 Thimble: Oh! Best not. I'll wave from here. Sorry. Was that too much waving? | 앗! 안 돼요. 여기서 손만 흔들게요. 너무 흔들었나요?
 Mayor: It was just the right amount. | 딱 알맞았어요.

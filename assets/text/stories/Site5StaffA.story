@@ -26,7 +26,7 @@ Mango: The big top had a hole in it. Every night, up on the wire, I saw the same
 Mango: There's a smudge that comes back. I did the sums. It's a comet, and it's due on the 9th. | 돌아오는 얼룩이 있어서 계산해 보니 혜성이에요. 9일에 와요.
 Mayor: Have you told the observatory? | 천문대엔 알렸어요?
 Mango: They booked me for their party. | 송년회 사회를 봐 달래요.
-? What time on the 9th? | 9일 몇 시에요?
+? What time on the 9th? | 9일 몇 시에 와요?
 ? Show me the sums. | 계산한 거 보여 줘요.
 Mango: Ten past two, in the morning. You're waiting for the punchline. You're... not? | 새벽 두 시 십 분. 웃긴 대목 기다리는 거죠? ...아니에요?
 

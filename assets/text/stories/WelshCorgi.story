@@ -11,7 +11,7 @@ Loaf: Proceeding to patrol the stalls! Hup, hup, hup, hup, hup, hup! | 노점 �
 
 [WelshCorgiLv4]
 Loaf: Report! Herded today: nine melons, four benches, one picnic! | 보고! 금일 몰이 실적은 수박 아홉, 벤치 넷, 소풍객 한 팀!
-Mayor: The picnic has complained. They're in the tool shed. | 소풍객이 항의했어요. 지금 창고에 계시다고.
+Mayor: The picnic has complained. They're in the tool shed. | 소풍객들이 항의했어요. 창고에 갇혀 계신대요.
 Loaf: All present and correct! | 전원 이상 없습니다!
 ? Folk like to wander, Sergeant. | 다들 돌아다니는 걸 좋아해요.
 ? Please let the picnic out. | 소풍객은 풀어 주세요.
