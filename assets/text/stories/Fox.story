@@ -44,7 +44,7 @@ Rue: ...Give me back that cape. | ...망토 이리 내게.
 Rue: You will be wondering why I have gathered you all here. | 여러분을 왜 한자리에 모았는지 궁금하겠지.
 Mayor: There's only me. | 저 혼자인데요.
 Rue: The Case of the Comforting Bun. Clue one: ink on the paper bag. | 위로의 빵 사건. 첫째 단서, 봉투에 묻은 잉크.
-Rue: Clue two: a gold thread on my gate, as from a sash. | 둘째 단서, 우리 집 대문에 걸린 금실. 어깨띠의 것이지.
+Rue: Clue two: a gold thread on my gate, as from a sash. | 둘째 단서, 우리 집 대문에 걸린 금실. 어깨띠에서 빠진 것이지.
 Rue: Clue three: the buns come on the very days that you go without lunch. | 셋째 단서, 빵이 오는 날은 자네가 점심을 거른 날과 같다.
 Mayor: And what does it add up to? | 다 합치면 뭐가 나오나요?
 Rue: A gold-plated squid, obviously, who... No. Wait. Slowly, Rue. | 당연히 금띠 두른 오징어가... 아니. 잠깐. 천천히, 여울.
