@@ -10,7 +10,7 @@ Mayor: What? What happened? Granny? | 무슨 일이요? 네? 할머니?
 Granny: Mm? Hello, dear. Haven't you grown! | 으응? 아이고, 아가. 그새 또 컸네!
 
 [KoalaLv4]
-Mayor: Granny, you were telling me about the lantern fair. | 할머니, 등불 축제 얘기 하시다 말았어요.
+Mayor: Granny, you were telling me about the lantern fair. | 할머니, 등불 축제 얘기를 하시다 말았어요.
 Granny: So I was. I had on my yellow frock, and there was one toffee apple left. | 그랬지. 노란 치마를 입고 갔는데 사과 사탕이 딱 하나 남았더구나.
 Granny: I reached for it, and so did a young fellow with ears like two cabbages. | 손을 뻗었더니 귀가 배추만 한 총각도 손을 뻗지 뭐냐.
 ? Who got the apple? | 사탕은 누가 가졌어요?

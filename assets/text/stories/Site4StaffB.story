@@ -18,7 +18,7 @@ Mabel: Everything's a bit like something before, so I always see it coming. | �
 ? Have you never been surprised? | 놀라 본 적이 한 번도 없어요?
 ? BOO! | 왁!
 Mabel: Not yet. You breathed in first, you see. It looks such fun, when people drop things. | 아직은요. 숨 들이쉬실 때 알았어요. 놀라는 건 재밌어 보이던데.
-Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 꾸밀 때 눈썹이에요.
+Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 뭔가 꾸밀 때 나오는 눈썹이에요.
 
 [Site4StaffBLv7]
 Mayor & Mabel: Surprise! | 서프라이즈!
