@@ -34,7 +34,7 @@ Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이�
 [GrayRabbitLv10]
 Slate: Well. Missed it. Wednesday at noon, you said. I passed a very good caterpillar. | 놓쳤네요. 수요일 정오랬죠. 오다가 굉장한 애벌레를 만나서.
 Mayor: And what day is it now? | 그래서 오늘이 무슨 요일이죠?
-Slate: Sunday. Why is everyone still here? Why is that ribbon in one piece? | 일요일. 왜 다들 아직 있죠? 결승 테이프는 왜 멀쩡하고요?
+Slate: Sunday. Why is everyone still here? Why is that ribbon in one piece? | 일요일이네요. 왜 다들 아직 있죠? 결승 테이프는 왜 멀쩡하고요?
 ? I lied about Wednesday. | 수요일이라는 건 거짓말이었어요.
 ? I allowed four days for caterpillars. | 애벌레 몫으로 나흘 잡아 뒀어요.
 Slate: So this is a beginning. I've never seen one. It's very tidy. | 이게 시작이라는 거군요. 처음 봐요. 깔끔하네요.

@@ -46,5 +46,5 @@ Mayor: ...Granny? | ...할머니?
 Granny: I'm pausing for effect, dear. He said, "Miss, I came unstuck at seven o'clock." | 뜸 들이는 거란다. "아가씨, 제 손은 일곱 시에 떨어졌습니다."
 Mayor: He'd been holding on for five hours! What did you say? | 다섯 시간을 그냥 잡고 계셨던 거예요? 뭐라고 하셨어요?
 Granny: I said, "I came unstuck at six." | "저는 여섯 시에 떨어졌어요" 했지.
-Granny: There. The end. And he hasn't gone anywhere. You can let go now, dear, it's come loose. | 자, 끝. 끝내도 그이는 그대로구나. 이제 떨어졌으니 놔도 된다.
+Granny: There. The end. And he hasn't gone anywhere. You can let go now, dear, it's come loose. | 자, 끝. 끝내도 그이는 그대로구나. 이제 떨어졌으니 놔도 된단다.
 Mayor: I know. It came loose a while ago. | 알아요. 아까부터 떨어져 있었어요.

@@ -26,7 +26,7 @@ Mayor: Whatever for? | 아니, 왜요?
 Crumb: My forefather drew a thorn from a lion. My aunt belled a cat. | 선조께선 사자의 가시를 뽑으셨고, 고모님은 고양이 목에 방울을.
 Crumb: And I? Today I was trapped for three hours in a paper bag. | 한데 소인은 오늘 종이봉투에 세 시간을 갇혀 있었소.
 Mayor: What were you doing in it? | 거긴 왜 들어갔어요?
-Crumb: An ant had lost her way. It matters not. I am too small for a great deed. | 개미가 길을 잃었기에. 됐소. 소인은 위업을 이루기엔 너무 작소.
+Crumb: An ant had lost her way. It matters not. I am too small for a great deed. | 길 잃은 개미가 있었소. 됐소. 소인은 위업을 이루기엔 너무 작소.
 ? I refuse your resignation. | 사직은 허락하지 않겠어요.
 ? Your liege still needs you. | 주군에겐 아직 경이 필요해요.
 Mayor: I have a quest. Write down everything that delays you, for one month. | 임무를 내리죠. 한 달간 경을 지체시킨 일을 모두 적어 오세요.

@@ -26,7 +26,7 @@ Sorrel: Yes, it's flawless. Pour it away. | 네, 흠잡을 데 없죠. 버리세
 Mayor: What was she like, while she was cooking? | 어머니는 요리할 때 어떠셨어요?
 Sorrel: Hopeless. Forever leaving the stove to hear about my day. | 엉망이셨죠. 제 하루 얘기를 듣느라 늘 불 앞을 비우셨으니.
 Sorrel: I was a child of many opinions. It could take an hour. | 전 할 말이 많은 아이였거든요. 한 시간씩 걸렸습니다.
-Mayor: An hour. Hm. Come to supper one evening, Sorrel. | 한 시간이라. 흠. 언제 저녁 드시러 오세요.
+Mayor: An hour. Hm. Come to supper one evening, Sorrel. | 한 시간이라. 흠. 언제 저녁 드시러 한번 오세요.
 
 [WeaselLv10]
 Mayor: The turnips are on. Sit down, and tell me all about your day. | 순무는 불에 올렸어요. 앉아서 오늘 하루 얘기 좀 해 주세요.

@@ -16,7 +16,7 @@ Loaf: All present and correct! | 전원 이상 없습니다!
 ? Folk like to wander, Sergeant. | 다들 돌아다니는 걸 좋아해요.
 ? Please let the picnic out. | 소풍객은 풀어 주세요.
 Loaf: Understood. It is only that the farm put up a fence, and then I was surplus. | 알겠습니다. 목장에 울타리가 생긴 뒤로 할 일이 없어서 그만.
-Loaf: Replaced by a plank. Permission to droop ears! Thank you! Droop complete! | 널빤지에 밀렸습니다. 귀 좀 처져도 됩니까! 감사합니다! 다 처졌습니다!
+Loaf: Replaced by a plank. Permission to droop ears! Thank you! Droop complete! | 널빤지에 밀렸습니다. 귀를 내려도 되겠습니까! 감사합니다! 귀 내림 완료!
 
 [WelshCorgiLv7]
 Mayor: Sergeant! The nursery outing is lost in the fog. Twelve chicks! | 반장님! 소풍 나온 병아리 열두 마리가 안개 속에 흩어졌어요!
