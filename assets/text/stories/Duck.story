@@ -10,7 +10,7 @@ Captain: Harr. Just taking my bearings. I'll drop anchor over here, on the dry b
 [DuckLv4]
 Captain: ...and there I was, waves high as houses, a kraken on either wing! | ...그때 파도는 집채만 하고, 양 날개엔 대왕문어가 매달렸지!
 Mayor: Captain, why are you standing on the bench? | 선장님, 왜 벤치 위에 올라가 계세요?
-Captain: Crow's nest. Nothing to do with that puddle. | 망루다. 저 물웅덩이하곤 아무 상관 없어.
+Captain: Crow's nest. Nothing to do with that puddle. | 망루다. 저 물웅덩이하곤 전혀 상관없다.
 ? What's your ship called? | 선장님 배는 이름이 뭐예요?
 ? I'd love to see your ship. | 선장님 배를 구경하고 싶어요.
 Captain: The Unsinkable! Twenty years, and never a drop aboard her! | 불침호! 이십 년 동안 물 한 방울 안 들어온 배다!
