@@ -55,5 +55,5 @@ Rue: I have? I'm right? But I lack a motive. What could you possibly gain? | 정
 Mayor: You can get this one too. | 그것도 맞힐 수 있을 거예요.
 Rue: The culprit is... fond of me. | 범인은... 나를 아낀다.
 Mayor: Case closed. | 사건 종결이에요.
-Rue: One out of two hundred and three! I sentence you to lunch. Daily. With me. | 이백세 건 중 첫 해결! 매일 나와 점심 먹을 것을 선고한다.
+Rue: One out of two hundred and three! I sentence you to lunch. Daily. With me. | 이백삼 건 중 첫 해결! 매일 나와 점심 먹을 것을 선고한다.
 Mayor & Rue: Half a bun each. | 빵은 반씩.
