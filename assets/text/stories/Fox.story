@@ -6,7 +6,7 @@ Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. 
 Mayor: I'm the mayor. | 촌장인데요.
 Rue: My second guess. Inspector Rue, of two hundred cases. | 두 번째 추리가 그거였지. 사건 이백 건의 탐정, 여울이다.
 Mayor: You've solved two hundred cases? | 이백 건이나 해결하셨어요?
-Rue: I said "of". Something is afoot here, and it is always in the third shop. | 해결했다곤 안 했다. 수상하군. 단서는 늘 세 번째 가게에 있지.
+Rue: I said "of". Something is afoot here, and it is always in the third store. | 해결했다곤 안 했다. 수상하군. 단서는 늘 세 번째 가게에 있지.
 Rue: Don't leave town. | 당분간 마을을 떠나지 말도록.
 
 [FoxLv4]
