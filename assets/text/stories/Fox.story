@@ -13,7 +13,7 @@ Rue: Don't leave town. | 당분간 마을을 떠나지 말도록.
 Rue: A crime at last! My magnifying glass has been stolen! | 드디어 사건이다! 내 돋보기가 도난당했어!
 Mayor: Inspector... | 탐정님...
 Rue: Do not interrupt. I have searched the scene minutely. | 말 끊지 말게. 현장은 샅샅이 살폈다.
-Mayor: What did you search it with? | 뭘로 살피셨는데요?
+Mayor: What did you search it with? | 뭐로 살피셨는데요?
 Rue: Irrelevant. Observe these prints. A fox, about my size, going round in circles. | 중요치 않아. 이 발자국을 보게. 나만 한 여우가 맴돌고 있어.
 Rue: And each time I go round, there are more. He has accomplices! | 한 바퀴 돌 때마다 늘어나는군. 공범이 있다!
 ? Look in your right paw. | 오른손을 한번 보세요.
