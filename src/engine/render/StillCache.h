@@ -46,7 +46,7 @@ public:
     };
 
     /// More quads than this and depths too close for a 16-bit depth buffer: such a list is drawn whole.
-    static constexpr std::size_t MOST_QUADS = 8000;
+    static constexpr std::size_t MOST_QUADS = 4000;
 
     struct Plan {
         /// Into the cache, where each step passes the depth test "less".
