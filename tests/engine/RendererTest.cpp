@@ -104,6 +104,14 @@ protected:
         for (int page = 0; page < 3; ++page) paint(_pages[page], page + 1);
     }
 
+    /// Paints the house's picture anew, as a page of glyphs gets new rows.
+    void Repaint() {
+        Texture& house = _pages[1];
+        for (std::size_t at = 0; at < house.Pixels.size(); at += 4) house.Pixels[at] = house.Pixels[at + 3];
+        house.ChangedFrom = 0;
+        house.ChangedTo = house.Size.y;
+    }
+
     ~StillFrames() override {
         for (Texture& page : _pages) glDeleteTextures(1, &page.Id);
     }
@@ -161,6 +169,7 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
     for (const bool isNight : {false, true}) {
         int kept = 0;
         for (int frame = 0; frame < 70; ++frame) {
+            if (frame == 50) Repaint();
             Build(frame, isNight);
             _renderer.Draw(_list, SIZE);
             const std::vector<std::uint8_t> window = Window();
