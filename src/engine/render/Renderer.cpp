@@ -213,6 +213,11 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
             call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
         }
     }
+    if (framebuffer != 0 && !everyPage) {
+        // Out of the way of a picture drawn into the same framebuffer at another size.
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
+    }
     for (Texture* page : _pages.EndFrame(list)) {
         if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
         glDeleteTextures(1, &page->Id);
