@@ -1,4 +1,5 @@
 #include "app/GameMgr.h"
+#include "model/account/AccountMgr.h"
 #include "model/save/AuthData.h"
 #include "platform/device/VirtualDevice.h"
 #include "platform/store/PreferenceStore.h"
@@ -141,6 +142,28 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     Tap("btn_sendMail");
     const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
     EXPECT_TRUE(mail.starts_with("mailto:?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version")) << mail;
+}
+
+TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {
+    Start("mid");
+    const std::pair<eAuthType, const char*> kinds[] = {
+        {eAuthType::Anonymous, "Guest"},
+        {eAuthType::Google, "Player account"},
+        {eAuthType::Email, "Email"},
+        {eAuthType::GameCenter, "Game centre"},
+        // An account that has not signed in leaves the last text.
+        {eAuthType::None, "Game centre"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        AccountMgr::Instance().AuthType = kind;
+        UIPopups::ShowOptionPopup(1);
+        Until("txt_currentLogin", 1);
+        EXPECT_EQ(TextOf("txt_currentLogin"), fmt::format("Signed in: <color=#EA5A00>{}</color>", name))
+            << EnumName(kind);
+        EXPECT_EQ(IsVisible("btn_login"), kind == eAuthType::Anonymous) << EnumName(kind);
+        Back();
+        Wait(0.5);
+    }
 }
 
 }  // namespace

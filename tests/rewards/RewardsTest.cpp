@@ -55,7 +55,8 @@ TEST_F(RewardsTest, ABoostLastsFifteenMinutesOfPlay) {
     EXPECT_TRUE(Additional().AdsBuff.IsAnyBuffOn());
     Wait(5);
     EXPECT_FALSE(IsVisible("btn_adsBuff/img_buffs"));
-    EXPECT_TRUE(IsVisible("btn_adsBuff/_imgNotice"));
+    // The HUD saw the boost only as the town loaded, and the dot is for a boost seen to end after that.
+    EXPECT_FALSE(IsVisible("btn_adsBuff/_imgNotice"));
     EXPECT_FLOAT_EQ(CustomerController::Instance().MoveSpeed, 2);
 }
 
