@@ -9,7 +9,7 @@ Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이�
 [RabbitLv4]
 Pip: Second in the sack race, second in spelling, second of nine in the litter. | 자루 달리기 이등, 받아쓰기 이등, 아홉 남매 중에도 둘째!
 Mayor: That's a lot of silver. | 은메달이 아주 많겠네요.
-Pip: Thirty-one! So today I got up at five to be first in the queue. | 서른한 개요! 그래서 오늘은 일등으로 줄 서려고 다섯 시에 깼죠.
+Pip: Thirty-one! So today I got up at five to be first in the queue. | 서른한 개요! 그래서 오늘은 일등으로 줄 서려고 다섯 시에 일어났죠.
 Mayor: And what happened? | 그래서 어떻게 됐어요?
 Pip: There was a snail. He'd set off on Tuesday. | 달팽이가 있었어요. 화요일에 출발했대요.
 Pip: I held his place while he got his breath back. He was ever so nice. | 숨 돌리는 동안 자리 맡아 줬어요. 참 좋은 분이더라고요.
