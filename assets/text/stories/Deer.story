@@ -25,7 +25,7 @@ Mayor: Fern, is the door in your poem a real one? | 새록 씨, 시에 나오는
 Fern: Green, with a brass knocker. There was yellow light under it, and spoons. | 초록 문이었어요. 틈으로 노란 불빛과 숟가락 소리가 샜죠.
 Mayor: What happened when you knocked? | 두드리니까 어떻게 됐어요?
 Fern: A twig snapped. I was four miles away before I knew it. | 나뭇가지가 뚝 부러졌어요. 정신 차려 보니 십 리 밖이었죠.
-Fern: We are made that way. All ears and leaving. | 사슴은 그렇게 타고났어요. 온통 귀와 달아남뿐.
+Fern: We are made that way. All ears and leaving. | 사슴은 원래 그래요. 귀만 밝고 늘 달아나죠.
 ? So you don't know how it ends. | 그래서 결말을 모르는 거군요.
 ? Couldn't you make the ending up? | 결말은 지어내면 안 돼요?
 Fern: I can only write what has happened. It's a great flaw in a poet. | 저는 겪은 일만 쓸 수 있어요. 시인으로선 큰 흠이죠.

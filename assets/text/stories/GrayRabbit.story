@@ -26,7 +26,7 @@ Mayor: That's loyal of you. | 의리 있네요.
 Slate: I've seen thirty-two people sweeping up. | 청소하는 것만 서른두 번 봤죠.
 Slate: She always looks round at the finish. That's why she comes second. | 누나는 결승선 앞에서 꼭 객석을 돌아봐요. 그래서 이등이에요.
 Mayor: She's looking for you? | 느루 씨를 찾는 거예요?
-Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 찢어지는 표정이에요.
+Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 가슴 찢어지는 표정이에요.
 ? When is the next race? | 다음 경주는 언제예요?
 ? Let me help you get there. | 제가 제시간에 데려다줄게요.
 Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까요.
