@@ -4,7 +4,7 @@ right Pip = Rabbit
 [RabbitLv1]
 Pip: Four hundred and twelve hops from my door! Am I first? Am I? | 집에서 사백열두 번 뛰어왔어요! 저 일등이에요? 네?
 Mayor: The pelkin was here a little before you. | 펠킨 씨가 조금 먼저 와 있었어요.
-Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이등이네! 괜찮아요! 내일은 사백 번에 올게요!
+Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이등이네! 괜찮아요! 내일은 사백 번 만에 올게요!
 
 [RabbitLv4]
 Pip: Second in the sack race, second in spelling, second of nine in the litter. | 자루 달리기 이등, 받아쓰기 이등, 아홉 남매 중에도 둘째!
