@@ -128,6 +128,11 @@ void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size)
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
+void Renderer::DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size) {
+    Attach(target, size, _pictureFramebuffer);
+    Run(list, size, _pictureFramebuffer, false);
+}
+
 void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (target.Size != size) {

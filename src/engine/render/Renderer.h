@@ -15,6 +15,9 @@ public:
     void Draw(const DrawList& list, glm::ivec2 size);
     /// Into a texture of the wanted size, whose pixels are then read back, bottom row first. Every page is drawn.
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
+    /// As into the window, pages coming over the next frames, but into a texture of the wanted size, with nothing
+    /// read back: a window's frame with no display.
+    void DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size);
     /// Uploads what the texture holds that is new, all of it now, and leaves it bound.
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
