@@ -12,6 +12,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 /// Long enough for the crowd to come in and the dusk to settle.
 constexpr int SETTLING_FRAMES = 20 * FRAMES_PER_SECOND;
 constexpr int MOST_FRAMES_FOR_PAGES = 600;
+constexpr const char* TAKE_OFFLINE_REWARD = "OfflineRewardPopup/btn_getReward";
 
 /// The time of the whole process, which includes the software renderer's threads.
 double ProcessMilliseconds() {
@@ -79,6 +80,9 @@ void WholeFrame(benchmark::State& state) {
                  .Now = DateTime::Parse(night ? "06/01/2026 10:26:00" : "06/01/2026 10:02:00"),
                  .Town = SharePath("source/tests/towns/full.json")});
     game.UntilPlayable();
+    game.Wait(1);
+    // What the shops made while the player was away greets them first.
+    if (Harness::IsVisible(TAKE_OFFLINE_REWARD)) game.Tap(TAKE_OFFLINE_REWARD);
     for (int i = 0; i < SETTLING_FRAMES; ++i) game.Frame();
     TimeFrames(state, game);
 }

@@ -12,25 +12,30 @@ void DrawList::Add(Quad quad, Texture* texture, Color tint) {
     quad.Tint = {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (quad.Kind == Quad::eKind::Light) return _lights.push_back(quad);
 
-    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip) Calls.push_back({Quads.size(), 0, Clip});
-    if (texture) quad.TextureSlot = SlotFor(texture);
+    const eShader shader = ShaderFor(quad);
+    if (shader == eShader::Plain) texture = nullptr;
+    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip || Calls.back().Shader != shader ||
+        Calls.back().Textures[0] != texture)
+        Calls.push_back({.First = Quads.size(), .Clip = Clip, .Textures = {texture}, .Shader = shader});
     Quads.push_back(quad);
     ++Calls.back().Count;
 }
 
-std::uint8_t DrawList::SlotFor(Texture* texture) {
-    auto& textures = Calls.back().Textures;
-    for (std::uint8_t slot = 0; slot < TEXTURE_SLOTS; ++slot) {
-        if (!textures[slot]) textures[slot] = texture;
-        if (textures[slot] == texture) return slot;
+DrawList::eShader DrawList::ShaderFor(const Quad& quad) {
+    switch (quad.Kind) {
+    case Quad::eKind::Plain: return eShader::Plain;
+    case Quad::eKind::Glyph: return eShader::Glyph;
+    case Quad::eKind::Light: return eShader::Light;
+    case Quad::eKind::Dial: return eShader::Dial;
+    case Quad::eKind::Picture:
+    case Quad::eKind::Additive: break;
     }
-    Calls.push_back({Quads.size(), 0, Clip, {texture}});
-    return 0;
+    return quad.Effects == std::array<std::uint8_t, 4>{} ? eShader::Picture : eShader::Effects;
 }
 
 void DrawList::ApplyLights(Color ambient) {
     if (ambient != WHITE) {
-        Calls.push_back({Quads.size(), _lights.size(), Clip, {}, true, ambient});
+        Calls.push_back({Quads.size(), _lights.size(), Clip, {}, true, ambient, eShader::Light});
         Quads.insert(Quads.end(), _lights.begin(), _lights.end());
     }
     _lights.clear();

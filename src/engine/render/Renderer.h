@@ -31,11 +31,16 @@ private:
     /// Sends this frame's share of the pages on their way.
     void Receive();
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    void Use(DrawList::eShader shader) const;
     void DrawQuads(size_t first, size_t count) const;
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
-    int _screenUniform = 0;
+    struct Program {
+        unsigned Id = 0;
+        int Screen = 0;
+    };
+    std::array<Program, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     Texture _lightMap;
