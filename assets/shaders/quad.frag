@@ -1,7 +1,7 @@
 #version 300 es
 precision highp float;
 
-// DrawList::eShader, one of which the renderer defines as SHADER before compiling.
+// DrawList::eShader, one of which the renderer defines as SHADER before compiling, with MIPMAPPED.
 #define PICTURE 0
 #define EFFECTS 1
 #define PLAIN 2
@@ -18,9 +18,13 @@ flat in vec4 effects;
 
 out vec4 color;
 
-// The slight bias keeps outlines crisp between mipmap levels.
+// The slight bias keeps outlines crisp between mipmap levels. Without them it would cost every pixel for nothing.
 vec4 Fetch() {
+#if MIPMAPPED
     return texture(page, uv, -0.4);
+#else
+    return texture(page, uv);
+#endif
 }
 
 vec3 Grey(vec3 rgb, float share) {

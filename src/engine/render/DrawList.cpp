@@ -1,5 +1,28 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
+namespace {
+
+/// Texels a pixel, up to which a page's first level is what its mipmapping picks anyway, with the shader's bias and
+/// a margin for the renderer's rounding.
+constexpr float MOST_TEXELS_FOR_FIRST_LEVEL = 1.5f;
+
+/// Whether every pixel of the quad would sample the page's first level.
+bool IsOnFirstLevel(const Quad& quad, const Texture* texture) {
+    if (!texture || texture->File.empty()) return true;
+    const Affine& place = quad.Place;
+    const float determinant = place.X.x * place.Y.y - place.X.y * place.Y.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    // The quad's corner, then its texels, as the pixel steps along x and along y.
+    const Vec2 texels = glm::abs(quad.Uv.Size()) * Vec2(texture->Size);
+    const Vec2 alongX = texels * Vec2{place.Y.y, -place.X.y} / determinant;
+    const Vec2 alongY = texels * Vec2{-place.Y.x, place.X.x} / determinant;
+    return std::max(glm::length(alongX), glm::length(alongY)) <= MOST_TEXELS_FOR_FIRST_LEVEL;
+}
+
+}  // namespace
+
 void DrawList::Begin(const Rect& screen) {
     Clip = screen;
     Quads.clear();
@@ -14,9 +37,11 @@ void DrawList::Add(Quad quad, Texture* texture, Color tint) {
 
     const eShader shader = ShaderFor(quad);
     if (shader == eShader::Plain) texture = nullptr;
+    const bool mipmapped = !IsOnFirstLevel(quad, texture);
     if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip || Calls.back().Shader != shader ||
-        Calls.back().Textures[0] != texture)
-        Calls.push_back({.First = Quads.size(), .Clip = Clip, .Textures = {texture}, .Shader = shader});
+        Calls.back().Textures[0] != texture || Calls.back().IsMipmapped != mipmapped)
+        Calls.push_back(
+            {.First = Quads.size(), .Clip = Clip, .Textures = {texture}, .Shader = shader, .IsMipmapped = mipmapped});
     Quads.push_back(quad);
     ++Calls.back().Count;
 }

@@ -41,6 +41,9 @@ public:
         bool IsLighting = false;
         Color Ambient;
         eShader Shader = eShader::Picture;
+        /// Whether some quad is drawn small enough for its page's smaller levels: sampling the first level alone is
+        /// cheaper.
+        bool IsMipmapped = false;
     };
 
     void Begin(const Rect& screen);

@@ -54,13 +54,21 @@ void Scissor(const Rect& clip) {
 
 Renderer::Renderer() {
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
-        Program& program = _programs[shader];
-        program.Id = glCreateProgram();
-        AttachShader(program.Id, GL_VERTEX_SHADER, "shaders/quad.vert");
-        AttachShader(program.Id, GL_FRAGMENT_SHADER, "shaders/quad.frag", fmt::format("#define SHADER {}\n", shader));
-        glLinkProgram(program.Id);
-        program.Screen = glGetUniformLocation(program.Id, "screen");
+        for (std::size_t mipmapped = 0; mipmapped < _programs[shader].size(); ++mipmapped) {
+            Program& program = _programs[shader][mipmapped];
+            program.Id = glCreateProgram();
+            AttachShader(program.Id, GL_VERTEX_SHADER, "shaders/quad.vert");
+            AttachShader(program.Id, GL_FRAGMENT_SHADER, "shaders/quad.frag",
+                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
+            glLinkProgram(program.Id);
+            program.Screen = glGetUniformLocation(program.Id, "screen");
+        }
     }
+    // Without the levels to choose from, the renderer need not work out which one each pixel wants.
+    glGenSamplers(1, &_firstLevel);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
@@ -156,9 +164,11 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    for (const Program& program : _programs) {
-        glUseProgram(program.Id);
-        glUniform2f(program.Screen, float(size.x), float(size.y));
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Screen, float(size.x), float(size.y));
+        }
     }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.23f, 0.15f, 0.13f, 1);
@@ -180,7 +190,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         }
         Scissor(call.Clip);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        Use(call.Shader);
+        Use(call.Shader, call.IsMipmapped);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
     }
     for (Texture* page : _pages.EndFrame(list)) {
@@ -191,8 +201,9 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
     }
 }
 
-void Renderer::Use(DrawList::eShader shader) const {
-    glUseProgram(_programs[static_cast<std::size_t>(shader)].Id);
+void Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
+    glUseProgram(_programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0].Id);
+    glBindSampler(0, mipmapped ? 0 : _firstLevel);
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) const {
@@ -231,6 +242,6 @@ void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 s
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _lightMap.Id);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    Use(DrawList::eShader::Picture);
+    Use(DrawList::eShader::Picture, false);
     DrawQuads(screenQuad, 1);
 }

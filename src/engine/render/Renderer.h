@@ -31,7 +31,7 @@ private:
     /// Sends this frame's share of the pages on their way.
     void Receive();
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
-    void Use(DrawList::eShader shader) const;
+    void Use(DrawList::eShader shader, bool mipmapped) const;
     void DrawQuads(size_t first, size_t count) const;
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
@@ -40,7 +40,10 @@ private:
         unsigned Id = 0;
         int Screen = 0;
     };
-    std::array<Program, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
+    /// By shader, without mipmaps and with.
+    std::array<std::array<Program, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
+    /// Samples a texture's first level alone.
+    unsigned _firstLevel = 0;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     Texture _lightMap;
