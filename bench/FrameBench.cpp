@@ -41,7 +41,8 @@ double ScreensCovered(const DrawList& list, Vec2 screen) {
             continue;
         }
         for (std::size_t i = call.First; i < call.First + call.Count; ++i) {
-            const Vec2 size = glm::max((list.Quads[i].Place * Rect{Vec2{0}, Vec2{1}}).Intersection(call.Clip).Size(), 0.f);
+            const Vec2 size =
+                glm::max((list.Quads[i].Place * Rect{Vec2{0}, Vec2{1}}).Intersection(call.Clip).Size(), 0.f);
             area += size.x * size.y;
         }
     }

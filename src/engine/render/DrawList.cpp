@@ -48,12 +48,12 @@ void DrawList::Add(Quad quad, Texture* texture, Color tint) {
 
 DrawList::eShader DrawList::ShaderFor(const Quad& quad) {
     switch (quad.Kind) {
-    case Quad::eKind::Plain: return eShader::Plain;
-    case Quad::eKind::Glyph: return eShader::Glyph;
-    case Quad::eKind::Light: return eShader::Light;
-    case Quad::eKind::Dial: return eShader::Dial;
-    case Quad::eKind::Picture:
-    case Quad::eKind::Additive: break;
+        case Quad::eKind::Plain: return eShader::Plain;
+        case Quad::eKind::Glyph: return eShader::Glyph;
+        case Quad::eKind::Light: return eShader::Light;
+        case Quad::eKind::Dial: return eShader::Dial;
+        case Quad::eKind::Picture:
+        case Quad::eKind::Additive: break;
     }
     return quad.Effects == std::array<std::uint8_t, 4>{} ? eShader::Picture : eShader::Effects;
 }
