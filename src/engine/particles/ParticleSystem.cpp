@@ -30,8 +30,14 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
     const auto frame = static_cast<std::uint64_t>(FrameClock::Instance().Frame());
-    _generator = Generator(frame << 16 | GetNode().SiblingIndex());
+    _generator = Generator(_seed.value_or(frame << 16 | GetNode().SiblingIndex()));
     for (Layer& layer : _layers) layer.Source.Start(_generator);
+}
+
+void ParticleSystem::PlayFrom(std::uint64_t seed) {
+    Stop();
+    _seed = seed;
+    Play();
 }
 
 void ParticleSystem::Stop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -16,6 +17,8 @@ public:
     void SetEffect(std::string_view name);
 
     void Play();
+    /// Plays afresh from this seed, now and whenever it plays again, rather than one of its own.
+    void PlayFrom(std::uint64_t seed);
     /// What is in the air lives on.
     void Stop();
     void Clear();
@@ -38,5 +41,6 @@ private:
     std::vector<Layer> _layers;
     /// Its own, so that what is only for show never changes the game's luck.
     Generator _generator;
+    std::optional<std::uint64_t> _seed;
     bool _bPlayOnEnable = true;
 };

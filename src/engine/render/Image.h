@@ -31,6 +31,8 @@ public:
     float Sway = 0;
     /// Tiles a second.
     Vec2 Scroll{0};
+    /// Where tiling starts, in tiles, beyond what Scroll has moved it.
+    Vec2 Offset{0};
 
     void Draw(Painter& painter) override;
     Vec2 Measure(float maxWidth) override;

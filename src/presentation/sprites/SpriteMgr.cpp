@@ -1,5 +1,7 @@
 #include "presentation/sprites/SpriteMgr.h"
 
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "model/customers/CustomerKind.h"
@@ -25,6 +27,13 @@ const Sprite* Numbered(std::string prefix, int number) {
 
 const Sprite* OfMember(std::string prefix, NamedEnum auto member) {
     return ToInt(member) < 0 ? nullptr : Named(std::move(prefix), EnumName(member));
+}
+
+/// One of `name`, `name-2`, `name-3` … as far as they are drawn.
+const Sprite* AnyOf(const std::string& name) {
+    std::vector<const Sprite*> looks{Sprite::Get(name)};
+    while (const Sprite* next = Sprite::Find(name + "-" + std::to_string(looks.size() + 1))) looks.push_back(next);
+    return Random::Pick(looks);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ const Sprite* SiteSprite::GetStoreIcon(eStoreType type) {
 }
 
 const Sprite* SiteSprite::GetStoreHandleItem(eStoreType type) {
-    return OfMember("items/", type);
+    return ToInt(type) < 0 ? nullptr : AnyOf("items/" + EnumName(type));
 }
 
 const Sprite* SiteSprite::GetStoreHandleItemBag(int idx) {
@@ -66,7 +75,7 @@ const Sprite* SiteSprite::GetStoreHandleItemBag(int idx) {
 }
 
 const Sprite* SiteSprite::GetStallHandleItem(int idx) {
-    return Numbered("items/Stall", idx + 1);
+    return AnyOf("items/Stall" + std::to_string(idx + 1));
 }
 
 const Sprite* FacilitySprite::GetFacility(eFacility type) {

@@ -36,9 +36,10 @@ namespace SiteSprite {
 const Sprite* GetStoreView(eStoreType type);
 /// Null for `None`.
 const Sprite* GetStoreIcon(eStoreType type);
-/// What a customer carries away.
+/// What a customer carries away: one of the store type's, at random.
 const Sprite* GetStoreHandleItem(eStoreType type);
 const Sprite* GetStoreHandleItemBag(int idx);
+/// One of the stall's, at random.
 const Sprite* GetStallHandleItem(int idx);
 }  // namespace SiteSprite
 
