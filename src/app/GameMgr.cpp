@@ -2,6 +2,7 @@
 
 #include "app/ResolutionMgr.h"
 #include "app/first_scene/LoadScene.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/time/FrameRate.h"
@@ -29,6 +30,8 @@
 
 void GameMgr::LoadSceneInit() {
     FrameRate::SetFrame(FrameRate::Stored());
+    // Idle play is still play: nobody touches the screen while the town runs itself.
+    if (Display* display = Display::Find()) display->SetScreenSleep(false);
     TimeMgr::Instance().Init();
     Run(WaitTimeMgrInitProcess());
 }

@@ -11,13 +11,14 @@ namespace {
 
 class Account : public PlayTest {
 protected:
-    /// A beginner's town on the device, and one of fifty hours in the cloud.
-    void StartBehindTheCloud() {
-        Launch({});
+    /// A beginner's town on the device, and one of fifty hours in the cloud, last played on 1 June 2026.
+    void StartBehindTheCloud(const std::string& language = "en") {
+        Launch({.Settings = {.Player = "player", .Language = language}});
         TapWhenShown("btn_agreeAndPlay");
         UntilPlayable();
         Close();
         OperatorAccess().Set(OperatorAccess::Home() + "/Auth/TotalPlayTime", "2.02:05:00");
+        OperatorAccess().Set(OperatorAccess::Home() + "/Auth/LastPlayTime", "06/01/2026 13:04:05");
         Relaunch();
         Until("CollisionDataPopup", 5);
     }
@@ -44,6 +45,7 @@ TEST_F(Account, AFailedSignInAsksToCheckTheInternet) {
 TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
     StartBehindTheCloud();
     EXPECT_NE(TextOf("txt_cloudTotalPlayTime").find("50h 5m"), std::string::npos);
+    EXPECT_NE(TextOf("txt_cloudLastPlayTime").find("1 Jun 2026, 13:04"), std::string::npos);
     Back();
     Wait(40);
     EXPECT_EQ(CloudPlayTime(), "2.02:05:00");
@@ -54,6 +56,11 @@ TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
     TapWhenShown("YesNoPopup/btn_yes");
     EXPECT_TRUE(GameMgr::Instance().IsInitFinish);
     EXPECT_NE(CloudPlayTime(), "2.02:05:00");
+}
+
+TEST_F(Account, TheChoiceDatesTheCloudsTownTheKoreanWayInKorean) {
+    StartBehindTheCloud("ko");
+    EXPECT_NE(TextOf("txt_cloudLastPlayTime").find("2026. 6. 1. 13:04"), std::string::npos);
 }
 
 TEST_F(Account, TheCloudsTownIsThereAtTheNextStart) {

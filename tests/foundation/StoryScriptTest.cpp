@@ -162,3 +162,28 @@ TEST(Stories, EveryTextIsPlainFitsItsBalloonAndIsSaidOnce) {
         }
     }
 }
+
+TEST(Stories, NameSirCrumbAndPelkinOneWayEach) {
+    constexpr std::string_view PELKIN = "펠킨";
+    constexpr std::string_view PELKIN_SSI = "펠킨 씨";
+
+    const auto terms = ShippedTerms();
+    std::map<std::string, std::string> speakerOf;
+    for (const auto& [key, term] : terms) {
+        if (!IsCue(term)) continue;
+        const auto parts = Split(term.English, '&');
+        const std::string speaker = parts.front() == "Select" ? "MC" : std::string(parts.front());
+        for (std::size_t i = 2; i < parts.size(); ++i) speakerOf[std::string(parts[i])] = speaker;
+    }
+    // Each speaker calls Pelkin one way: with 씨 always, or never.
+    std::map<std::string, std::set<bool>> saysSsi;
+    for (const auto& [key, term] : terms) {
+        if (IsCue(term)) continue;
+        EXPECT_EQ(term.Korean.find("용사님"), std::string::npos) << key << ": Sir Crumb is a knight, 기사님";
+        const std::string_view korean = term.Korean;
+        for (auto at = korean.find(PELKIN); at != std::string_view::npos; at = korean.find(PELKIN, at + 1)) {
+            saysSsi[speakerOf.at(key)].insert(korean.substr(at).starts_with(PELKIN_SSI));
+        }
+    }
+    for (const auto& [speaker, forms] : saysSsi) EXPECT_EQ(forms.size(), 1U) << speaker << " says 펠킨 both ways";
+}

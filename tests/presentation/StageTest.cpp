@@ -209,6 +209,14 @@ TEST_F(StageTest, PowerSavingEndsOnlyAfterAThreeSecondHold) {
     EXPECT_EQ(Cameras().GetMainCameraPos(), camera);
 }
 
+TEST_F(StageTest, ThePowerSavingClockNamesTheHalfOfTheDayInTheReadersWords) {
+    Start("after-tutorial", "ko");
+    UIPopups::ShowSavingPopup();
+    Wait(1.5);
+    const std::string clock = TextOf("txt_time");
+    EXPECT_TRUE(clock.starts_with("오전 ") || clock.starts_with("오후 ")) << clock;
+}
+
 }  // namespace
 
 TEST_F(StageTest, GrassWaitsThenBendsToAndFroAndAPatternSlides) {

@@ -119,7 +119,7 @@ TEST_F(RewardsTest, MailArrivesInTheOpenBoxAndPaysOnce) {
     Cloud::Instance().Set("Official/PostBox/O_1",
                           MailItem::Make(TimeMgr::Now().AddHours(30), eAsset::Gem, 7, "Hello").ToJson());
     Until("PostBoxMail", 5);
-    EXPECT_EQ(TextOf("PostBoxMail/txt_name"), "Gems  x7");
+    EXPECT_EQ(TextOf("PostBoxMail/txt_name"), "Gems x7");
     Press("rt_getBtn");
     EXPECT_TRUE(IsVisible("_mailEmptyObj"));
 

@@ -4,7 +4,7 @@ right Marmalade = OrangeTabbyCat
 [OrangeTabbyCatLv1]
 Marmalade: Hey, boss. That big melon on the stall. How much without the melon? | 어이, 사장님. 저 노점 수박 말인데, 수박 빼면 얼마야?
 Mayor: That would just be the box. | 그럼 상자만 남는데요.
-Marmalade: Just the box, they say. Double wall, soft corners. I'll give you ten leaves. | 상자만이라니. 이중 골판지에 모서리도 순한데. 나뭇잎 열 장 줄게.
+Marmalade: Just the box, they say. Double wall, soft corners. I'll give you ten leaves. | 상자만이라니. 이중 골판지에 모서리도 부드러운데. 나뭇잎 열 장 줄게.
 Marmalade: Free? You drive a hard bargain. Twelve, and that's my last offer. | 공짜라고? 흥정 세게 하네. 열두 장. 더는 못 줘.
 
 [OrangeTabbyCatLv4]
@@ -28,7 +28,7 @@ Marmalade: Well, that's a swindle. They don't sell that at any stall. | 이거 �
 
 [OrangeTabbyCatLv10]
 Marmalade: Got a deal for you, boss. One corner of a fridge box. Prime spot. | 사장님, 좋은 매물 있어. 냉장고 상자 한 귀퉁이. 명당이야.
-Mayor: What's the rent? | 세는 얼마예요?
+Mayor: What's the rent? | 집세는 얼마예요?
 Marmalade: I pay you five leaves. | 내가 나뭇잎 다섯 장 낼게.
 ? I'll do it for nothing. | 그냥 들어갈게요.
 ? Make it none, and move over. | 안 받을 테니 옆으로 좀 가요.

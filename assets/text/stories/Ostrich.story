@@ -3,7 +3,7 @@ right Plume = Ostrich
 
 [OstrichLv1]
 Plume: No photographs, darling! Oh, very well. This side. | 사진은 안 돼, 자기! 아이, 할 수 없지. 이쪽 얼굴로.
-Mayor: I haven't a camera. Have we met? | 사진기는 없는데요. 저희 뵌 적 있나요?
+Mayor: I haven't a camera. Have we met? | 사진기는 없는데요. 전에 뵌 적 있나요?
 Plume: Plume! The dancer! Thirty opening nights, every one sold out! | 깃순이야! 무용가! 첫 공연만 서른 번, 전부 매진!
 Mayor: Everybody, look! A famous dancer! ...Madam? Why is your head in the flowerpot? | 여러분, 유명한 무용가래요! ...여사님? 왜 화분에 머리를?
 Plume: I am smelling the roots, darling. Have they stopped looking? | 뿌리 향기를 맡는 중이야, 자기. 다들 이제 안 봐?
@@ -37,7 +37,7 @@ Plume: And down. Oh! Eight whole minutes. How was I? | 그리고 착지. 어머!
 Mayor: It sounded like rain on leaves. And you were laughing. | 나뭇잎에 비 떨어지는 소리 같았어요. 그리고 웃고 계셨고요.
 Plume: Was I? When I was a chick, they laughed. All neck and knees, they said. | 내가? 어릴 땐 남들이 웃었지. 목이랑 무릎밖에 없다고.
 Plume: I've been listening for it ever since. It's quieter underground. | 그 뒤로 늘 그 소리가 들릴까 겁났어. 땅속은 조용하거든.
-Mayor: I wish I could have seen it. | 눈으로도 봤으면 좋았을 텐데.
+Mayor: I wish I could have seen it. | 눈으로도 봤으면 좋았을 텐데요.
 Plume: Do you know, darling, so do I. How very odd. | 있지, 자기. 나도 그래. 참 별일이지.
 
 [OstrichLv10]

@@ -16,9 +16,12 @@ public:
     /// Stops what was playing, unless it is that effect already.
     void SetEffect(std::string_view name);
 
+    /// Every part is shown again, untinted.
     void Play();
     /// Plays afresh from this seed, now and whenever it plays again, rather than one of its own.
     void PlayFrom(std::uint64_t seed);
+    /// Leaves out, or tints, the emitters whose `part` is this, until the next Play.
+    void ShowPart(std::string_view part, bool shown, const Color& tint = WHITE);
     /// What is in the air lives on.
     void Stop();
     void Clear();
@@ -30,6 +33,9 @@ private:
     struct Layer {
         Emitter Source;
         const Sprite* Picture{};
+        std::string Part;
+        bool Shown = true;
+        Color Tint = WHITE;
     };
 
     void Bind(Binder& bind) override;

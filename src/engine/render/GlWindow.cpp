@@ -100,6 +100,11 @@ void GlWindow::SetIcon(const Sprite& icon) {
     SDL_FreeSurface(cut);
 }
 
+void GlWindow::SetScreenSaver(bool allowed) {
+    if (!_bReal) return;
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }

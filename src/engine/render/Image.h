@@ -14,6 +14,11 @@ public:
     /// Null draws nothing.
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
     void SetSprite(std::string_view name) { _sprite = Sprite::Get(name); }
+    /// No picture: the widget is filled with the tint.
+    void SetPlain() {
+        _sprite = nullptr;
+        _bPlain = true;
+    }
     const Sprite* GetSprite() const { return _sprite; }
 
     eImageMode Mode = eImageMode::Auto;

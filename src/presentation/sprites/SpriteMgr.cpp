@@ -42,6 +42,17 @@ const Sprite* CharacterSprite::GetCustomerSprite(eCustomer customer) {
     return OfMember("portraits/", customer);
 }
 
+Vec2 Util::GetPictureCustomerPos(eCustomer type, bool toLeft) {
+    float x = 0;
+    switch (type) {
+        case eCustomer::Beaver: x = 13.5f; break;
+        case eCustomer::Squirrel: x = 23; break;
+        case eCustomer::Pelkin: x = 8.2f; break;
+        default: break;
+    }
+    return {toLeft ? -x : x, 0};
+}
+
 const Sprite* CharacterSprite::GetGuestSprite(eGuest guest) {
     return OfMember("portraits/", guest);
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 struct Sprite;
 
 enum class eAsset;
@@ -21,6 +23,11 @@ namespace CharacterSprite {
 const Sprite* GetCustomerSprite(eCustomer customer);
 const Sprite* GetGuestSprite(eGuest guest);
 }  // namespace CharacterSprite
+
+namespace Util {
+/// How far a kind's portrait sits to one side in its frame, in canvas units: the way it faces, or the other.
+Vec2 GetPictureCustomerPos(eCustomer type, bool toLeft);
+}  // namespace Util
 
 namespace StaffSprite {
 /// `None` gives the face shown for hiring.
