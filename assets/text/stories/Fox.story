@@ -37,7 +37,7 @@ Rue: The bear sighs at the freezer. The cat leaves last. You skipped lunch again
 Mayor: Nobody else saw any of that. | 그걸 알아챈 건 탐정님뿐이에요.
 Rue: Trifles. Although... there is also the bun. | 사소한 것들이지. 다만... 빵 문제도 있군.
 Rue: Whenever a case goes badly, a warm bun appears on my step. There was one today. | 사건을 망친 날마다 문 앞에 따끈한 빵이 있어. 오늘도 그랬지.
-Mayor: Goodness. How mysterious. Somebody ought to look into it. | 어머. 정말 수상하네요. 누가 조사해 봐야겠는데요.
+Mayor: Goodness. How mysterious. Somebody ought to look into it. | 세상에. 정말 수상하네요. 누가 조사해 봐야겠는데요.
 Rue: ...Give me back that cape. | ...망토 이리 내게.
 
 [FoxLv10]

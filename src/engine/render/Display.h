@@ -50,10 +50,11 @@ public:
     /// Starts reading an atlas's pages on other threads, for a Preload to come.
     void ReadAhead(std::string_view atlas);
 
+    /// Made with the first picture or window frame, with a context of its own if there is no window.
+    Renderer& GetRenderer();
+
 private:
     struct Photo;
-
-    Renderer& GetRenderer();
 
     mutable Handle<Camera> _camera;
     DrawList _list;

@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
-#include <numeric>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -20,8 +20,10 @@ constexpr std::array<float, 3> BACKGROUND{0.23f, 0.15f, 0.13f};
 /// Those of a Quad, as quad.vert reads them.
 constexpr GLuint QUAD_ATTRIBUTES = 6;
 
-void AttachShader(GLuint program, GLenum kind, std::string_view asset) {
-    const std::string source = ReadFile(AssetPath(asset));
+/// With `defines` put after the source's first line, which names its version.
+void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
+    std::string source = ReadFile(AssetPath(asset));
+    source.insert(source.find('\n') + 1, defines);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -54,19 +56,23 @@ void Scissor(const Rect& clip) {
 }  // namespace
 
 Renderer::Renderer() {
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, "shaders/quad.vert");
-    AttachShader(program, GL_FRAGMENT_SHADER, "shaders/quad.frag");
-    glLinkProgram(program);
-    glUseProgram(program);
-    _screenUniform = glGetUniformLocation(program, "screen");
-    _depthUniform = glGetUniformLocation(program, "depth");
-    // Halfway, where a picture drawn whole has its quads, out of reach of the near and far planes.
-    glUniform2f(_depthUniform, 0.5f, 0);
-    _program = program;
-    std::array<GLint, DrawList::TEXTURE_SLOTS> units{};
-    std::iota(units.begin(), units.end(), 0);
-    glUniform1iv(glGetUniformLocation(program, "pages"), units.size(), units.data());
+    for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
+        for (std::size_t mipmapped = 0; mipmapped < _programs[shader].size(); ++mipmapped) {
+            Program& program = _programs[shader][mipmapped];
+            program.Id = glCreateProgram();
+            AttachShader(program.Id, GL_VERTEX_SHADER, "shaders/quad.vert");
+            AttachShader(program.Id, GL_FRAGMENT_SHADER, "shaders/quad.frag",
+                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
+            glLinkProgram(program.Id);
+            program.Screen = glGetUniformLocation(program.Id, "screen");
+            program.Depth = glGetUniformLocation(program.Id, "depth");
+        }
+    }
+    // Without the levels to choose from, the renderer need not work out which one each pixel wants.
+    glGenSamplers(1, &_firstLevel);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     _depthProgram = glCreateProgram();
     AttachShader(_depthProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
@@ -78,7 +84,6 @@ Renderer::Renderer() {
     AttachShader(_copyProgram, GL_FRAGMENT_SHADER, "shaders/copy.frag");
     glLinkProgram(_copyProgram);
     _copyScreenUniform = glGetUniformLocation(_copyProgram, "screen");
-    glUseProgram(program);
 
     glGenBuffers(1, &_depthBuffer);
     glGenBuffers(1, &_quadBuffer);
@@ -155,6 +160,11 @@ void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size)
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
+void Renderer::DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size) {
+    Attach(target, size, _pictureFramebuffer);
+    Run(list, size, _pictureFramebuffer, false);
+}
+
 void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (target.Size != size) {
@@ -194,13 +204,20 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
     glBufferData(GL_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof screen}, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Quads.data());
     glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof screen, &screen);
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Screen, float(size.x), float(size.y));
+            // Halfway, where a picture drawn whole has its quads, out of reach of the near and far planes.
+            glUniform2f(program.Depth, 0.5f, 0);
+        }
+    }
 
     if (plan) {
         RunStill(list, *plan, size, framebuffer);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
-        glUniform2f(_screenUniform, float(size.x), float(size.y));
         glDisable(GL_SCISSOR_TEST);
         glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -210,6 +227,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
             Bind(_bound[index]);
             Scissor(call.Clip);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            Use(call.Shader, call.IsMipmapped);
             call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
         }
     }
@@ -270,7 +288,6 @@ void Renderer::DrawBoxes(unsigned program, int screenUniform, std::span<const st
     }
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(boxes.size()));
     glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
-    glUseProgram(_program);
 }
 
 void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
@@ -296,7 +313,6 @@ void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
 
 void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
     const std::size_t screenQuad = list.Quads.size();
-    glUniform2f(_screenUniform, float(size.x), float(size.y));
     std::vector<std::size_t> mapOf(list.Calls.size());
     std::size_t maps = 0;
     for (std::size_t index = 0; index < list.Calls.size(); ++index) {
@@ -314,13 +330,14 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
                 glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
                 glClear(GL_COLOR_BUFFER_BIT);
             } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
-                glUniform2f(_depthUniform, float(2 * call.First + 1) * plan.DepthStep, 0);
+                glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, _lightMaps[mapOf[step.Call]].Id);
                 glBlendFunc(GL_DST_COLOR, GL_ZERO);
                 DrawQuads(screenQuad, 1);
             } else {
-                glUniform2f(_depthUniform, float(2 * step.First + 2) * plan.DepthStep, 2 * plan.DepthStep);
+                glUniform2f(Use(call.Shader, call.IsMipmapped).Depth, float(2 * step.First + 2) * plan.DepthStep,
+                            2 * plan.DepthStep);
                 Bind(_bound[step.Call]);
                 glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 DrawQuads(step.First, step.Count);
@@ -357,7 +374,19 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     glDepthFunc(GL_GREATER);
     run(plan.Live);
     glDisable(GL_DEPTH_TEST);
-    glUniform2f(_depthUniform, 0.5f, 0);
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Depth, 0.5f, 0);
+        }
+    }
+}
+
+const Renderer::Program& Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
+    const Program& program = _programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0];
+    glUseProgram(program.Id);
+    glBindSampler(0, mipmapped ? 0 : _firstLevel);
+    return program;
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) const {
@@ -376,7 +405,7 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     attribute(4, GL_FLOAT, false, offsetof(Quad, Uv));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Tint));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Effects));
-    attribute(2, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
+    attribute(1, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 
@@ -388,6 +417,7 @@ void Renderer::DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2
     glClear(GL_COLOR_BUFFER_BIT);
     // Screened rather than added, so that lamps close together do not burn out.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    Use(DrawList::eShader::Light, false);
     DrawQuads(call.First, call.Count);
 }
 
@@ -399,5 +429,6 @@ void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 s
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _lightMap.Id);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    Use(DrawList::eShader::Picture, false);
     DrawQuads(screenQuad, 1);
 }

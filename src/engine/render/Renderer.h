@@ -18,6 +18,9 @@ public:
     void Draw(const DrawList& list, glm::ivec2 size);
     /// Into a texture of the wanted size, whose pixels are then read back, bottom row first. Every page is drawn.
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
+    /// As into the window, pages coming over the next frames, but into a texture of the wanted size, with nothing
+    /// read back: a window's frame with no display.
+    void DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size);
     /// Uploads what the texture holds that is new, all of it now, and leaves it bound.
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
@@ -43,14 +46,17 @@ private:
                    glm::ivec2 size) const;
     /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
     void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
+    struct Program {
+        unsigned Id = 0;
+        int Screen = 0;
+        int Depth = 0;
+    };
+    const Program& Use(DrawList::eShader shader, bool mipmapped) const;
     void DrawQuads(size_t first, size_t count) const;
     void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
-    unsigned _program = 0;
-    int _screenUniform = 0;
-    int _depthUniform = 0;
     unsigned _quadBuffer = 0;
     unsigned _depthProgram = 0;
     int _depthScreenUniform = 0;
@@ -61,6 +67,10 @@ private:
     unsigned _frameDepth = 0;
     glm::ivec2 _frameDepthSize{0};
     int _windowDepthBits = -1;
+    /// By shader, without mipmaps and with.
+    std::array<std::array<Program, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
+    /// Samples a texture's first level alone.
+    unsigned _firstLevel = 0;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     unsigned _stillFramebuffer = 0;

@@ -62,7 +62,7 @@ std::uint64_t StillCache::TextureKey(const Texture* texture) const {
 }
 
 std::uint64_t StillCache::QuadKey(std::uint64_t callKey, const Quad& quad, const CallTextures& textures) const {
-    return Mix(Mix(callKey, Shape(quad)), TextureKey(textures[quad.TextureSlot]));
+    return Mix(Mix(callKey, Shape(quad)), TextureKey(textures[0]));
 }
 
 StillCache::Tiles StillCache::TilesOf(const Rect& rect) const {
@@ -117,7 +117,8 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
             continue;
         }
         if (clip.IsEmpty()) continue;
-        const std::uint64_t callKey = Mix(SEED, clip);
+        const std::uint64_t callKey =
+            Mix(Mix(SEED, clip), std::uint64_t{static_cast<std::uint8_t>(call.Shader)} << 1 | call.IsMipmapped);
         for (std::size_t at = call.First; at < call.First + call.Count; ++at) {
             const Quad& quad = list.Quads[at];
             const Rect bounds = Bounds(quad).Intersection(ToRect(clip));
