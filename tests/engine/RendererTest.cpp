@@ -132,7 +132,8 @@ protected:
         if (frame / 15 % 2 == 0) Picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
         if (!isBehind) Picture(walker, {60, 90}, 2);
         if (isNight) {
-            _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr, {1, 0.9f, 0.6f, 1});
+            _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
+                      {1, 0.9f, 0.6f, 1});
             _list.Add({.Place = Cover({walker - 40.f, walker + 100.f}), .Kind = Quad::eKind::Light}, nullptr,
                       {0.6f, 0.7f, 1, 1});
         }

@@ -330,7 +330,8 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
                 glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
                 glClear(GL_COLOR_BUFFER_BIT);
             } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
-                glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
+                glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep,
+                            0);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, _lightMaps[mapOf[step.Call]].Id);
                 glBlendFunc(GL_DST_COLOR, GL_ZERO);

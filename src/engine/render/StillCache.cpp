@@ -13,7 +13,8 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
 }
 
 std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
-    return Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
+    return Mix(hash,
+               std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
 }
 
 std::uint64_t Mix(std::uint64_t hash, const StillCache::Box& box) {
@@ -243,9 +244,8 @@ std::vector<StillCache::Tiles> StillCache::Cut(const std::vector<std::uint8_t>& 
                 if (marks[TileAt(ahead, y)]) end = ahead + 1;
             }
             Tiles run{{x, y}, {end, y + 1}};
-            const auto above = std::ranges::find_if(open, [&](const Tiles& tiles) {
-                return tiles.Min.x == run.Min.x && tiles.Max.x == run.Max.x;
-            });
+            const auto above = std::ranges::find_if(
+                open, [&](const Tiles& tiles) { return tiles.Min.x == run.Min.x && tiles.Max.x == run.Max.x; });
             if (above != open.end()) {
                 run.Min.y = above->Min.y;
                 above->Max.x = above->Min.x;  // carried on in this row

@@ -55,8 +55,8 @@ public:
         std::vector<Step> Live;
         /// For both; every other tile has depth 1.
         std::vector<TileDepth> Depths;
-        /// The list's quad N is at depth `(2N + 2) * DepthStep`, and a call of lights at `(2N + 1) * DepthStep`, where N
-        /// is its first light: just before the quads that follow it.
+        /// The list's quad N is at depth `(2N + 2) * DepthStep`, and a call of lights at `(2N + 1) * DepthStep`, where
+        /// N is its first light: just before the quads that follow it.
         float DepthStep = 0;
     };
 
