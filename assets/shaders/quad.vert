@@ -6,6 +6,7 @@ layout(location = 2) in vec4 uvRect;
 layout(location = 3) in vec4 tintIn;
 layout(location = 4) in vec4 effectsIn;
 layout(location = 5) in vec2 kindAndSlot;
+layout(location = 6) in vec4 part;
 
 uniform vec2 screen;
 
@@ -16,7 +17,7 @@ flat out vec4 effects;
 flat out ivec2 choice;
 
 void main() {
-    corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    corner = mix(part.xy, part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     uv = mix(uvRect.xy, uvRect.zw, corner);
     tint = vec4(tintIn.rgb * tintIn.a, tintIn.a);
     effects = effectsIn;

@@ -40,22 +40,37 @@ TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
     ASSERT_TRUE(Bake(R"(<symbol id="Pane" viewBox="-10 0 40 20" data-slice="1 2 3 4">
         <use href="#glass" stroke="none"/><path d="M20 0v20"/></symbol>)"));
     EXPECT_EQ(ReadFile(_folder / "town.atlas"),
-              "page town-0.qoi 80 48\nsprite props/Pane 0 4 4 60 30 -10 0 40 20 1 2 3 4\n");
+              "page town-0.qoi 64 48\nsprite props/Pane 0 4 4 60 30 0 0 54 30 -10 0 40 20 1 2 3 4\n");
     EXPECT_EQ(PixelAt("town-0.qoi", 10, 10), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 0, 0), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 30, 10), 0u);
     EXPECT_EQ(PixelAt("town-0.qoi", 49, 10), 0xFF2E3A5Bu) << "the inherited outline";
-    // The half-size level, 40 by 24, in two bands of 12 rows; then the quarter-size one in four bands of 3.
+    // The half-size level, 32 by 24, in two bands of 12 rows; then the quarter-size one in four bands of 3.
     EXPECT_EQ(PixelAt("town-0.qoi", 5, 48 + 5), 0x66000066u) << "the first band of the half-size level";
-    EXPECT_EQ(PixelAt("town-0.qoi", 40 + 5, 48 + 1), 0x66000066u) << "its second band, from its 13th row";
-    EXPECT_EQ(PixelAt("town-0.qoi", 40 + 30, 48 + 11), 0u) << "below the sprite";
+    EXPECT_EQ(PixelAt("town-0.qoi", 32 + 5, 48 + 1), 0x66000066u) << "its second band, from its 13th row";
+    EXPECT_EQ(PixelAt("town-0.qoi", 32 + 25, 48 + 11), 0u) << "below the sprite";
     EXPECT_EQ(PixelAt("town-0.qoi", 2, 48 + 12 + 2), 0x66000066u) << "the quarter-size level";
 }
 
+TEST_F(AtlasBake, KeepsOnlyWhatIsDrawnWithAMarginOnTheGridOfTheSmallestLevel) {
+    // 150 pixels square, drawn from 60 to 90 each way; and one with nothing in it.
+    ASSERT_TRUE(Bake("<symbol id='Dot' viewBox='0 0 100 100'><rect x='40' y='40' width='20' height='20' fill='red' "
+                     "stroke='none'/></symbol><symbol id='Clear' viewBox='0 0 100 100'/>"));
+    EXPECT_EQ(ReadFile(_folder / "town.atlas"),
+              "page town-0.qoi 64 64\nsprite props/Dot 0 -48 -48 150 150 52 52 44 44 0 0 100 100 0 0 0 0\n"
+              "sprite props/Clear 0 56 4 150 150 0 0 0 0 0 0 100 100 0 0 0 0\n");
+    EXPECT_EQ(PixelAt("town-0.qoi", 4 + 7, 4 + 7), 0u) << "the margin";
+    EXPECT_EQ(PixelAt("town-0.qoi", 4 + 8, 4 + 8), 0xFF0000FFu) << "where the drawing starts";
+}
+
 TEST_F(AtlasBake, SpillsOntoANewPageAndRemovesItWhenNoLongerNeeded) {
-    ASSERT_TRUE(Bake("<symbol id='A' viewBox='0 0 800 800'/><symbol id='B' viewBox='0 0 800 800'/>"));
+    const auto square = [](const char* id, int width) {
+        return fmt::format("<symbol id='{}' viewBox='0 0 {} 800'><rect width='{}' height='800'/></symbol>", id, width,
+                           width);
+    };
+    ASSERT_TRUE(Bake(square("A", 800) + square("B", 800)));
     EXPECT_NE(ReadFile(_folder / "town.atlas").find("sprite props/B 1 "), std::string::npos);
-    ASSERT_TRUE(Bake("<symbol id='A' viewBox='0 0 800 800'/><symbol id='B' viewBox='0 0 400 800'/>"));
+    ASSERT_TRUE(Bake(square("A", 800) + square("B", 400)));
     EXPECT_FALSE(fs::exists(_folder / "town-1.qoi"));
 }
 

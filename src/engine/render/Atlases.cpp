@@ -25,17 +25,24 @@ void Atlases::ReadIndex(const std::filesystem::path& file) {
         size_t page = 0;
         Vec2 corner;
         Vec2 pixels;
+        Vec2 drawnCorner;
+        Vec2 drawnPixels;
         Vec2 topLeft;
         Vec2 size;
         Edges& slice = sprite.Slice;
-        words >> page >> corner.x >> corner.y >> pixels.x >> pixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y >>
-            slice.Left >> slice.Top >> slice.Right >> slice.Bottom;
+        words >> page >> corner.x >> corner.y >> pixels.x >> pixels.y >> drawnCorner.x >> drawnCorner.y >>
+            drawnPixels.x >> drawnPixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y >> slice.Left >> slice.Top >>
+            slice.Right >> slice.Bottom;
         if (!words) throw LoadError(file, line, "not a sprite");
 
         sprite.Page = &_pages.at(firstPage + page);
         const Vec2 pageSize(sprite.Page->Size);
         sprite.Uv = {(corner + Vec2{0, pixels.y}) / pageSize, (corner + Vec2{pixels.x, 0}) / pageSize};
         sprite.Bounds = {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}};
+        // Counted from the top left in pixels; the share is from the bottom left.
+        const Vec2 low = drawnCorner + Vec2{0, drawnPixels.y};
+        sprite.Drawn = {Vec2{low.x, pixels.y - low.y} / pixels,
+                        Vec2{low.x + drawnPixels.x, pixels.y - drawnCorner.y} / pixels};
         if (!_sprites.emplace(name, sprite).second) throw LoadError(file, line, "a second sprite named " + name);
     }
 }

@@ -22,6 +22,9 @@ struct Quad {
     std::array<std::uint8_t, 4> Effects{};
     eKind Kind = eKind::Picture;
     std::uint8_t TextureSlot = 0;
+    /// The share of the unit square that is drawn: a picture's clear margins are left out, while its effects and
+    /// texture coordinates still go by the whole square.
+    Rect Part{Vec2{0}, Vec2{1}};
 };
 
 /// A frame's quads, cut into as few draw calls as their textures and clipping allow.

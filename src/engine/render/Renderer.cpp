@@ -198,6 +198,7 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Tint));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Effects));
     attribute(2, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
+    attribute(4, GL_FLOAT, false, offsetof(Quad, Part));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 

@@ -24,6 +24,9 @@ struct Sprite {
     /// In canvas units about the pivot, y up.
     Rect Bounds;
     Edges Slice;
+    /// The share of Bounds that has anything in it, from (0, 0) at the bottom left to (1, 1) at the top right: the page
+    /// holds only this part, so nothing else of Uv may be drawn.
+    Rect Drawn{Vec2{0}, Vec2{1}};
 };
 
 bool ParseAttribute(std::string_view text, const Sprite*& sprite);

@@ -25,9 +25,24 @@ constexpr int MIP_LEVELS = 2;
 // Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
 constexpr int PADDING = 4;
 constexpr int LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING;
+/// A pixel of the smallest level covers this many of the page's each way.
+constexpr int GRID = 1 << MIP_LEVELS;
+static_assert(PADDING % GRID == 0, "cells must lie on the smallest level's grid");
+/// How far a sample of the smallest level reaches, in pixels of the page. A sprite keeps this much of its clear margin
+/// round what it draws, so that where its quad ends, nothing would have been drawn anyway.
+constexpr int MARGIN = GRID * 3 / 2;
+
+/// A sprite's pixels, cut to the part of it that is drawn.
+struct Picture {
+    const SpriteSource* sprite;
+    /// In the sprite's pixels; its left and top stay on the grid of the smallest level, so each level's pixels come
+    /// out as they would uncut.
+    PageRect drawn;
+    Bitmap pixels;
+};
 
 struct Cell {
-    const SpriteSource* sprite;
+    const Picture* picture;
     PageRect rect;
 };
 
@@ -52,24 +67,55 @@ std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
     return sprites;
 }
 
-void Place(const SpriteSource& sprite, std::vector<Page>& pages) {
+Picture Cut(const SpriteSource& sprite) {
+    Bitmap whole = Rasterise(sprite);
+    int left = whole.width;
+    int top = whole.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right == 0) return {&sprite, {}, Bitmap(0, 0)};
+    left = std::max(left - MARGIN, 0) / GRID * GRID;
+    top = std::max(top - MARGIN, 0) / GRID * GRID;
+    right = std::min(right + MARGIN, whole.width);
+    bottom = std::min(bottom + MARGIN, whole.height);
+    const PageRect drawn{left, top, right - left, bottom - top};
+    if (drawn.width == whole.width && drawn.height == whole.height) return {&sprite, drawn, std::move(whole)};
+    Bitmap cut(drawn.width, drawn.height);
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) cut.At(x, y) = whole.At(left + x, top + y);
+    }
+    return {&sprite, drawn, std::move(cut)};
+}
+
+void Place(const Picture& picture, std::vector<Page>& pages) {
+    const SpriteSource& sprite = *picture.sprite;
     if (std::max(sprite.pixelWidth, sprite.pixelHeight) > LARGEST_SPRITE) {
         throw std::runtime_error(sprite.origin + ": " + sprite.name + " is over " + std::to_string(LARGEST_SPRITE) +
                                  " pixels; lower its data-scale");
     }
-    const int width = RoundUp(sprite.pixelWidth + 2 * PADDING, PADDING);
-    const int height = RoundUp(sprite.pixelHeight + 2 * PADDING, PADDING);
+    const int width = RoundUp(picture.drawn.width + 2 * PADDING, PADDING);
+    const int height = RoundUp(picture.drawn.height + 2 * PADDING, PADDING);
     for (std::size_t page = 0;; ++page) {
         if (page == pages.size()) pages.emplace_back();
         if (const auto rect = pages[page].packer.Place(width, height)) {
-            pages[page].cells.push_back({&sprite, *rect});
+            pages[page].cells.push_back({&picture, *rect});
             return;
         }
     }
 }
 
 void DrawExtruded(const Cell& cell, Bitmap& page) {
-    const Bitmap picture = Rasterise(*cell.sprite);
+    const Bitmap& picture = cell.picture->pixels;
+    if (picture.pixels.empty()) return;
     for (int y = 0; y < cell.rect.height; ++y) {
         for (int x = 0; x < cell.rect.width; ++x) {
             page.At(cell.rect.x + x, cell.rect.y + y) = picture.At(std::clamp(x - PADDING, 0, picture.width - 1),
@@ -128,10 +174,14 @@ Bitmap WithMipLevels(const Bitmap& page) {
     return stack;
 }
 
+/// The page rectangle is where the whole sprite would lie, so it may reach past its cell: only the drawn part, given
+/// next within the sprite, is on the page.
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
-    const SpriteSource& sprite = *cell.sprite;
-    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING << ' ' << cell.rect.y + PADDING
-          << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight;
+    const SpriteSource& sprite = *cell.picture->sprite;
+    const PageRect& drawn = cell.picture->drawn;
+    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING - drawn.x << ' '
+          << cell.rect.y + PADDING - drawn.y << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight << ' '
+          << drawn.x << ' ' << drawn.y << ' ' << drawn.width << ' ' << drawn.height;
     for (const double number : sprite.viewBox) index << ' ' << number;
     for (const double number : sprite.slices) index << ' ' << number;
     index << '\n';
@@ -140,10 +190,13 @@ void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
 }  // namespace
 
 void BakeAtlas(const fs::path& folder, const fs::path& outputFolder) {
-    std::vector<SpriteSource> sprites = ReadSprites(folder);
-    std::ranges::stable_sort(sprites, std::greater{}, &SpriteSource::pixelHeight);
+    const std::vector<SpriteSource> sprites = ReadSprites(folder);
+    std::vector<Picture> pictures;
+    pictures.reserve(sprites.size());
+    for (const SpriteSource& sprite : sprites) pictures.push_back(Cut(sprite));
+    std::ranges::stable_sort(pictures, std::greater{}, [](const Picture& picture) { return picture.drawn.height; });
     std::vector<Page> pages;
-    for (const SpriteSource& sprite : sprites) Place(sprite, pages);
+    for (const Picture& picture : pictures) Place(picture, pages);
 
     fs::create_directories(outputFolder);
     const std::string atlas = folder.filename().string();
