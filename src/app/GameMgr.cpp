@@ -2,6 +2,7 @@
 
 #include "app/ResolutionMgr.h"
 #include "app/first_scene/LoadScene.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/time/FrameRate.h"
@@ -55,6 +56,8 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     // The first scene asked for this, and cannot be torn down from inside.
     co_await NextFrame();
     Scene::Instance().SwitchTo(*town);
+    // Only the ad draws the loading screen's page again, and that reads it anew.
+    Display::Instance().Release("title");
     Canvas::LayOutAll();
     ResolutionMgr::Instance().Init();
     CameraMgr::Instance().Init();

@@ -99,6 +99,11 @@ void Display::ReadAhead(std::string_view atlas) {
     if (Window()) Atlases::Instance().ReadAhead(atlas);
 }
 
+void Display::Release(std::string_view atlas) {
+    if (!Window()) return;
+    for (Texture* page : Atlases::Instance().PagesOf(atlas)) GetRenderer().Release(*page);
+}
+
 void Display::Preload(std::string_view atlas) {
     if (!Window()) return;
     for (Texture* page : Atlases::Instance().PagesOf(atlas)) GetRenderer().Preload(*page);

@@ -117,6 +117,17 @@ void Renderer::Preload(Texture& page) {
     _pages.Hold(page);
 }
 
+void Renderer::Release(Texture& page) {
+    if (_pages.Drop(page)) Forget(page);
+}
+
+void Renderer::Forget(Texture& page) {
+    if (const auto arriving = Arriving(page); arriving != _arriving.end()) _arriving.erase(arriving);
+    glDeleteTextures(1, &page.Id);
+    page.Id = 0;
+    if (page.Reading.valid()) _dropped.push_back(std::exchange(page.Reading, {}));
+}
+
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     Run(list, size, 0, false);
 }
@@ -173,12 +184,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
     }
-    for (Texture* page : _pages.EndFrame(list)) {
-        if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
-        glDeleteTextures(1, &page->Id);
-        page->Id = 0;
-        if (page->Reading.valid()) _dropped.push_back(std::exchange(page->Reading, {}));
-    }
+    for (Texture* page : _pages.EndFrame(list)) Forget(*page);
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) const {

@@ -19,6 +19,8 @@ public:
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
     void Preload(Texture& page);
+    /// Lets a page go now, rather than when the budget needs its room; a frame that draws it again reads it anew.
+    void Release(Texture& page);
     /// Whether some page that a window frame drew is still on its way.
     bool IsReceiving() const { return !_arriving.empty(); }
 
@@ -27,6 +29,7 @@ private:
     bool HasArrived(const Texture& texture);
     /// Sends this frame's share of the pages on their way.
     void Receive();
+    void Forget(Texture& page);
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     void DrawQuads(size_t first, size_t count) const;
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
