@@ -78,4 +78,21 @@ foreach(bank sfx ui)
     bake_sound(${PROJECT_SOURCE_DIR}/assets/audio/${bank}.toml ${bank} ${CMAKE_BINARY_DIR}/stamps/${bank}-sounds)
 endforeach()
 
+# The desktop's icon. At 16 pixels the whole drawing is a blur, so a bolder one stands in.
+set(ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
+foreach(size 16 32 48 64 128 256)
+    set(drawing ${PROJECT_SOURCE_DIR}/assets/desktop/icon.svg)
+    if(size EQUAL 16)
+        set(drawing ${PROJECT_SOURCE_DIR}/assets/desktop/icon-small.svg)
+    endif()
+    set(icon ${ICONS_DIR}/${size}x${size}/apps/${APP_ID}.png)
+    add_custom_command(
+        OUTPUT ${icon}
+        COMMAND brindlemoor-bake icon ${drawing} ${size} ${icon}
+        DEPENDS brindlemoor-bake ${drawing}
+        COMMENT "Baking the ${size}-pixel icon"
+        VERBATIM)
+    list(APPEND baked_files ${icon})
+endforeach()
+
 add_custom_target(assets ALL DEPENDS ${baked_files})

@@ -30,6 +30,8 @@
 
 void GameMgr::LoadSceneInit() {
     FrameRate::SetFrame(FrameRate::Stored());
+    // Idle play is still play: nobody touches the screen while the town runs itself.
+    if (Display* display = Display::Find()) display->SetScreenSleep(false);
     TimeMgr::Instance().Init();
     Run(WaitTimeMgrInitProcess());
 }

@@ -1,4 +1,5 @@
 #include "app/GameMgr.h"
+#include "model/account/AccountMgr.h"
 #include "model/save/AuthData.h"
 #include "platform/device/VirtualDevice.h"
 #include "platform/store/PreferenceStore.h"
@@ -10,13 +11,14 @@ namespace {
 
 class Account : public PlayTest {
 protected:
-    /// A beginner's town on the device, and one of fifty hours in the cloud.
-    void StartBehindTheCloud() {
-        Launch({});
+    /// A beginner's town on the device, and one of fifty hours in the cloud, last played on 1 June 2026.
+    void StartBehindTheCloud(const std::string& language = "en") {
+        Launch({.Settings = {.Player = "player", .Language = language}});
         TapWhenShown("btn_agreeAndPlay");
         UntilPlayable();
         Close();
         OperatorAccess().Set(OperatorAccess::Home() + "/Auth/TotalPlayTime", "2.02:05:00");
+        OperatorAccess().Set(OperatorAccess::Home() + "/Auth/LastPlayTime", "06/01/2026 13:04:05");
         Relaunch();
         Until("CollisionDataPopup", 5);
     }
@@ -43,6 +45,7 @@ TEST_F(Account, AFailedSignInAsksToCheckTheInternet) {
 TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
     StartBehindTheCloud();
     EXPECT_NE(TextOf("txt_cloudTotalPlayTime").find("50h 5m"), std::string::npos);
+    EXPECT_NE(TextOf("txt_cloudLastPlayTime").find("1 Jun 2026, 13:04"), std::string::npos);
     Back();
     Wait(40);
     EXPECT_EQ(CloudPlayTime(), "2.02:05:00");
@@ -53,6 +56,11 @@ TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
     TapWhenShown("YesNoPopup/btn_yes");
     EXPECT_TRUE(GameMgr::Instance().IsInitFinish);
     EXPECT_NE(CloudPlayTime(), "2.02:05:00");
+}
+
+TEST_F(Account, TheChoiceDatesTheCloudsTownTheKoreanWayInKorean) {
+    StartBehindTheCloud("ko");
+    EXPECT_NE(TextOf("txt_cloudLastPlayTime").find("2026. 6. 1. 13:04"), std::string::npos);
 }
 
 TEST_F(Account, TheCloudsTownIsThereAtTheNextStart) {
@@ -134,6 +142,28 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     Tap("btn_sendMail");
     const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
     EXPECT_TRUE(mail.starts_with("mailto:?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version")) << mail;
+}
+
+TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {
+    Start("mid");
+    const std::pair<eAuthType, const char*> kinds[] = {
+        {eAuthType::Anonymous, "Guest"},
+        {eAuthType::Google, "Player account"},
+        {eAuthType::Email, "Email"},
+        {eAuthType::GameCenter, "Game centre"},
+        // An account that has not signed in leaves the last text.
+        {eAuthType::None, "Game centre"},
+    };
+    for (const auto& [kind, name] : kinds) {
+        AccountMgr::Instance().AuthType = kind;
+        UIPopups::ShowOptionPopup(1);
+        Until("txt_currentLogin", 1);
+        EXPECT_EQ(TextOf("txt_currentLogin"), fmt::format("Signed in: <color=#EA5A00>{}</color>", name))
+            << EnumName(kind);
+        EXPECT_EQ(IsVisible("btn_login"), kind == eAuthType::Anonymous) << EnumName(kind);
+        Back();
+        Wait(0.5);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ TEST_F(FirstScene, NeedsTheNetworkThenTheTermsOnce) {
     Device::Instance().Working.Network = false;
     Until("_checkInternet", 1);
     Wait(0.5);
+    EXPECT_TRUE(Display::Instance().IsScreenSleepAllowed());
     Device::Instance().Working.Network = true;
     Tap("btn_confirm");
 
@@ -25,6 +26,7 @@ TEST_F(FirstScene, NeedsTheNetworkThenTheTermsOnce) {
     Tap("toggle_privacy");
     Tap("btn_play");
     UntilPlayable();
+    EXPECT_FALSE(Display::Instance().IsScreenSleepAllowed()) << "the town runs by itself, untouched";
 
     Relaunch();
     UntilPlayable();

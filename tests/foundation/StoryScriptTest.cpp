@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <regex>
 #include <set>
 
 namespace {
@@ -161,4 +162,45 @@ TEST(Stories, EveryTextIsPlainFitsItsBalloonAndIsSaidOnce) {
             EXPECT_TRUE(said.insert(text).second) << key << " repeats: " << text;
         }
     }
+}
+
+TEST(Stories, SpeakTheTownsOneVocabulary) {
+    // Words that the menus spell otherwise, and why.
+    const std::pair<std::string_view, std::string_view> menuWords[]{
+        {"명예", "honour is 명성"},
+        {"캐시", "cash is 골드"},
+        {"요금", "a fee is 이용료"},
+        {"업그레이드", "an upgrade is 강화"},
+        {"레벨 업", "level-up is 레벨업"},
+        {"출석부", "the daily stamp is 출석 도장"},
+        {"용사님", "Sir Crumb is a knight, 기사님"},
+    };
+    const std::regex american(R"(\b(honor|color|favor|flavor|humor|neighbor|center|gray|parlor)|)"
+                              R"(\b(travel(er|ed|ing)|cozy|marvelous|practic(ed|ing)|fulfill|fulfillment|larder)\b)",
+                              std::regex::icase);
+    constexpr std::string_view PELKIN = "펠킨";
+    constexpr std::string_view PELKIN_SSI = "펠킨 씨";
+
+    const auto terms = ShippedTerms();
+    std::map<std::string, std::string> speakerOf;
+    for (const auto& [key, term] : terms) {
+        if (!IsCue(term)) continue;
+        const auto parts = Split(term.English, '&');
+        const std::string speaker = parts.front() == "Select" ? "MC" : std::string(parts.front());
+        for (std::size_t i = 2; i < parts.size(); ++i) speakerOf[std::string(parts[i])] = speaker;
+    }
+    // Each speaker calls Pelkin one way: with 씨 always, or never.
+    std::map<std::string, std::set<bool>> saysSsi;
+    for (const auto& [key, term] : terms) {
+        if (IsCue(term)) continue;
+        for (const auto& [word, why] : menuWords) {
+            EXPECT_EQ(term.Korean.find(word), std::string::npos) << key << ": " << why;
+        }
+        EXPECT_FALSE(std::regex_search(term.English, american)) << key << " is not British: " << term.English;
+        const std::string_view korean = term.Korean;
+        for (auto at = korean.find(PELKIN); at != std::string_view::npos; at = korean.find(PELKIN, at + 1)) {
+            saysSsi[speakerOf.at(key)].insert(korean.substr(at).starts_with(PELKIN_SSI));
+        }
+    }
+    for (const auto& [speaker, forms] : saysSsi) EXPECT_EQ(forms.size(), 1U) << speaker << " says 펠킨 both ways";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/save/Archive.h"
+#include "support/RulesRun.h"
 
 namespace {
 
@@ -75,4 +76,19 @@ TEST(Archive, ABadValueKeepsItsDefaultAndTheRestLoads) {
     Sample copy;
     copy.Read(sample.Text());
     EXPECT_EQ(copy.Names, std::vector<std::string>{"\"가"});
+}
+
+TEST(Archive, ADateNeverWrittenReadsAsTheTrustedClock) {
+    RulesRun run;
+    const DateTime now = TimeMgr::Now();
+    for (const char* text : {R"({"When":null})", R"({"When":""})", "{}", R"({"Slots":[0,0]})"}) {
+        Sample sample;
+        EXPECT_TRUE(sample.Read(text));
+        EXPECT_EQ(sample.When, now) << text;
+    }
+    Sample sample;
+    sample.Read(R"({"When":"12/31/2025 23:00:00"})");
+    EXPECT_EQ(sample.When, DateTime(2025, 12, 31, 23));
+    sample.Read(R"({"When":"soon"})");
+    EXPECT_EQ(sample.When, DateTime(2025, 12, 31, 23));
 }

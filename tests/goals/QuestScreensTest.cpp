@@ -1,4 +1,7 @@
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 #include "foundation/time/TimeMgr.h"
+#include "goals/quests/AchievementItem.h"
 #include "model/customers/CustomersData.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/quests/AdditionalData.h"
@@ -81,11 +84,29 @@ TEST_F(QuestScreensTest, TheBonusPaysOnceAndAnOpenPopupFollowsTheReset) {
 TEST_F(QuestScreensTest, AchievementsOpenAtTheOneThatIsReady) {
     Start("after-tutorial");
     Data().Additional->Achievement.GetAchievement(eQuest::BuildSite).ReceiveReward();
+    AchievementItemData& capped = Data().Additional->Achievement.GetAchievement(eQuest::BuildSite);
+    ASSERT_NE(capped.ProgressMax, AchievementItemData::NO_CAP);
+    while (!capped.IsReachedMax()) {
+        Fulfil(capped);
+        capped.ReceiveReward();
+    }
     AchievementItemData& last = Data().Additional->Achievement.GetAchievement(eQuest::Attendance);
     Fulfil(last);
     Press("btn_quest");
     Press("tabBtn_achievement");
-    const Node* button = See("AchievementItem/_pad").At->Parent()->Find("btn_reward");
+    const auto rowOf = [](const AchievementItemData& data) -> Node& {
+        for (Node* node : Scene::Instance().Root().Subtree()) {
+            if (const auto* row = node->Get<AchievementItem>(); row && row->Data == &data) return *node;
+        }
+        throw std::runtime_error("no row");
+    };
+    const auto looks = [&](const AchievementItemData& data) {
+        Node& row = rowOf(data);
+        return std::pair{row.Get<Image>()->GetSprite()->Name, row.Find("_pad")->IsActiveSelf()};
+    };
+    EXPECT_EQ(looks(last), std::pair(std::string("theme/card-ready"), true));
+    EXPECT_EQ(looks(capped), std::pair(std::string("theme/card"), true)) << "a capped row keeps its mark";
+    const Node* button = rowOf(last).Find("btn_reward");
     Tap(button->WorldPosition());
     Tap(button->WorldPosition());
     Restart();
@@ -100,6 +121,7 @@ TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
     Press("BuildingListPopup/btn_close");
     EXPECT_FALSE(IsVisible("GuideQuestObj/_content"));
     Press("btn_showGuideQuest");
+    EXPECT_EQ(TextOf("GuideQuestObj/txt_reward"), ConvertUnit::ToCash(Data().InGame->AverageAllSiteFee * 80));
     SiteData& site = Data().InGame->Sites[0];
     site.StartBuild();
     site.FinishConstruction();

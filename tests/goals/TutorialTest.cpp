@@ -11,6 +11,8 @@
 #include "town/expansion/UIExpansion.h"
 #include "town/piles/SiteNotPickedUpCash.h"
 #include "town/piles/SiteNotPickedUpCashParent.h"
+#include "town/selectors/SiteSelector.h"
+#include "town/selectors/SiteSelectorParent.h"
 #include "town/sites/Site.h"
 #include "town/sites/SiteParent.h"
 #include "town/touting/BtnTout.h"
@@ -181,6 +183,32 @@ TEST_F(Tutorial, ASkipGivesThePilesBack) {
     Tap(CameraMgr::Instance().GetWorldToScreen(
         SiteParent::Instance().GetSite(0)._notPickedUpCashParent->GetPilePos(0)));
     EXPECT_TRUE(pile <= 0);
+}
+
+TEST_F(Tutorial, TheFirstCashIsTheTownsOwnAndTheShopIsShownFromBelow) {
+    StartNewGame();
+    PlayThrough("3_2");
+    // The newcomer has been greeted: nothing covers the town, nor is the camera moved for the piles.
+    EXPECT_FALSE(IsVisible("img_bigBlind"));
+    const Vec2 camera = CameraMgr::Instance().GetMainCameraPos();
+    Wait(1);
+    EXPECT_EQ(CameraMgr::Instance().GetMainCameraPos(), camera);
+
+    UntilLit("rt_selectorForTutorial");
+    const Vec2 shop = SiteSelectorParent::Instance()._selectors.front()->rt_selectorForTutorial->WorldPosition();
+    const Vec2 looked = CameraMgr::Instance().GetMainCameraPos();
+    EXPECT_NEAR(looked.x, shop.x, 0.01f);
+    EXPECT_NEAR(looked.y, shop.y - 5, 0.01f);
+}
+
+TEST_F(Tutorial, AStepPastTheLastStartsNothing) {
+    StartNewGame();
+    PlayThrough("1_1");
+    const int step = Data().InGame->TutorialStep;
+    TutorialController::Instance().StartTutorial(7);
+    Wait(1);
+    EXPECT_FALSE(IsClear());
+    EXPECT_EQ(Data().InGame->TutorialStep, step);
 }
 
 class TutorialSkip : public Tutorial, public testing::WithParamInterface<int> {};

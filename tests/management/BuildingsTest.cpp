@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "foundation/time/TimeMgr.h"
 #include "management/buildings/BuildingListPopup.h"
 #include "management/buildings/BuildingListSiteContent.h"
@@ -226,8 +227,15 @@ TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     Reopen();
     PressSite();
     Press("btn_site");
+    // Flower waits for its honor: no picture yet, only its colour under the lock.
+    const Image& view = *See("btn_item[1]").At->Find("img_storeView")->Get<Image>();
+    EXPECT_EQ(view.GetSprite(), nullptr);
+    EXPECT_EQ(view.Tint, (Color{0.78f, 0.65f, 0.59f}));
+    EXPECT_TRUE(See("btn_item[1]").At->Find("_viewLock")->IsActive());
     Press("btn_item[1]");
     Press("btn_conditionUnlock");
+    Wait(0.5);
+    EXPECT_NEAR(See("NewStoreTypePopup/img_storeType").At->Get<Image>()->Flash, 0.2f, 0.01f);
     Press("NewStoreTypePopup/btn_confirm");
     EXPECT_FALSE(IsVisible("NewStoreTypePopup"));
     EXPECT_TRUE(Town().StoreTypes->GetStoreType(eStoreType::Flower).IsOpen());

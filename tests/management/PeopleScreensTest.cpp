@@ -1,3 +1,4 @@
+#include "engine/render/Image.h"
 #include "model/costumes/CostumesData.h"
 #include "model/customers/CustomersData.h"
 #include "model/quests/AdditionalData.h"
@@ -42,6 +43,7 @@ TEST_F(PeopleScreensTest, AHiringLeadsFromTheHudToTheNewMembersPage) {
     Restart();
     Press("btn_goToEmploy");
     EXPECT_EQ(TextOf("txt_staffName"), "???");
+    EXPECT_TRUE(IsVisible("txt_curHeart")) << "the heart that they stand at";
     Press("btn_employ");
     Back();
     EXPECT_TRUE(IsVisible("StaffEmployPopup"));
@@ -228,7 +230,7 @@ TEST_F(PeopleScreensTest, TheStaffListSaysWhoMayBeHiredEachTimeItOpens) {
     UIPopups::ShowStaffListPopup();
     Wait(0.6);
     EXPECT_EQ(TextOf("member/txt_condition"), ready);
-    EXPECT_EQ(TextOf("member/txt_condition[1]"), "Can be hired once 2nd Building has Floor 3");
+    EXPECT_EQ(TextOf("member/txt_condition[1]"), "Can be hired once the 2nd Building has Floor 3");
     Back();
     Wait(0.6);
 
@@ -236,4 +238,29 @@ TEST_F(PeopleScreensTest, TheStaffListSaysWhoMayBeHiredEachTimeItOpens) {
     UIPopups::ShowStaffListPopup();
     Wait(0.6);
     EXPECT_EQ(TextOf("member/txt_condition[1]"), ready);
+}
+
+TEST_F(PeopleScreensTest, TheStaffListShowsAnEmptySlotAsItsOutlineAndAScarfLarger) {
+    Start("mid");
+    Poppy().HeartExp = 25;
+    for (const eCostumeType type : EnumValues<eCostumeType>()) {
+        if (CostumeData* worn = Poppy().Equiped(type)) worn->EmptyMatchedStaff();
+    }
+    Town().Costumes->GetCostumes(eCostumeType::eScarf).front().ChangeStaff(eStaffType::Site1StaffA);
+    UIPopups::ShowStaffListPopup();
+    Wait(0.6);
+    struct Looks {
+        float Flash;
+        Color Tint;
+        float Scale;
+        bool operator==(const Looks&) const = default;
+    };
+    const auto slot = [](int i) {
+        const Node& node = *See("member/img_costumes[" + std::to_string(i) + "]").At;
+        return Looks{node.Get<Image>()->Flash, node.Get<Image>()->Tint, node.Scale.x};
+    };
+    const Looks empty{1, {0.75f, 0.61f, 0.54f}, 1};
+    EXPECT_EQ(slot(0), empty);
+    EXPECT_EQ(slot(1), (Looks{0, WHITE, 1.2f}));
+    EXPECT_EQ(slot(2), empty);
 }

@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
 #include "foundation/text/StrUtil.h"
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/prep/UIPrepIngredientsGame.h"
 #include "minigames/tour/TourItems.h"
+#include "minigames/tour/TouristItemIcon.h"
 #include "model/customers/CustomersData.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/facilities/PrepIngredientsGameData.h"
@@ -270,12 +272,18 @@ TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaughtAndPayWhatTheyShowed) {
         const Amounts before = Holdings();
         Meet(eGuest::GuestWhackAMole);
         Tap("btn_accept");
+        EXPECT_EQ(TextOf("txt_remainingTime"), "01:00");
         if (chase) ChaseMoles();
         for (int s = 0; s < 61 && !IsVisible("btn_getReward"); ++s) Wait(1);
+        if (!chase) {
+            EXPECT_EQ(TextOf("txt_remainingTime"), "00:00");
+        }
         Wait(1.5);
+        EXPECT_TRUE(IsVisible("txt_remainingSeeds")) << "the counter stays behind the result";
         const Receipt shown = Shown(chase ? "_successRewards" : "_failReward");
         Tap("btn_getReward");
         ExpectTheTownBack();
+        EXPECT_FALSE(IsVisible("txt_remainingSeeds"));
         EXPECT_EQ(PaidSince(before), shown);
         EXPECT_EQ(Progress(eQuest::ClearWhackAMole), chase ? 1 : 0);
         ExpectToLeave(eGuest::GuestWhackAMole);
@@ -310,7 +318,10 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     EXPECT_TRUE(MiniGameLink::IsPlaying());
     Tap("btn_foodStorage");
     Wait(0.5);
+    EXPECT_FALSE(IsVisible("btn_foodStorage")) << "the open store hides its button";
     Back();
+    Wait(0.5);
+    EXPECT_TRUE(IsVisible("btn_foodStorage"));
 
     Away(2 * 3600 + 10);
     Wait(1);
@@ -345,6 +356,14 @@ TEST_F(MiniGames, ToursRunOnAcrossARestartAndPayWhatTheyShowedOnce) {
     const auto sendTheRabbit = [this] {
         Tap("btn_tourist");
         Tap("btn_playGame");
+        Wait(2);
+        // Items are bright on the board, until they are collected.
+        int bright = 0;
+        for (Node* item : Scene::Instance().Root().Find("_gamePanel")->Subtree()) {
+            if (item->Get<TouristItemIcon>() && item->IsActive())
+                bright += item->Find("img_icon")->Get<Image>()->Flash == 1;
+        }
+        EXPECT_EQ(bright, 5);
         while (!IsVisible("_touring")) {
             Back();
             Tap("btn_move");

@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "platform/cloud/embedded/EmbeddedCloud.h"
 #include "platform/cloud/hosted/EventStream.h"
 #include "platform/cloud/hosted/HostedCloud.h"
@@ -192,6 +193,39 @@ TEST_P(HostedCloudTest, AListenerKeepsTryingAndReportsNoSpoiltAnswer) {
     Listen(_home);
     ASSERT_TRUE(Hears("1"));
     EXPECT_EQ(_heard.size(), 1u);
+}
+
+TEST_P(HostedCloudTest, AnAnswerThatDoesNotStreamIsToldOnceAndListenedPast) {
+    const auto told = [] {
+        return std::ranges::count_if(Log::RecentLines(), [](const std::string& line) {
+            return line.find("does not stream") != std::string::npos;
+        });
+    };
+    const auto before = told();
+    ASSERT_TRUE(Call(*_player, &Cloud::Set, _home, "1").IsOk());
+    for (int i = 0; i < 3; ++i) _server->Cause("unstreamed");
+    Listen(_home);
+    Listen(_home + "/Other");
+    ASSERT_TRUE(Eventually([&] { return _heard.size() == 2; }));
+    std::ranges::sort(_heard);
+    EXPECT_EQ(_heard, (std::vector<std::string>{"1", "null"}));
+    EXPECT_EQ(told(), before + 1);
+}
+
+TEST_P(HostedCloudTest, OnlyATokenThatIsRefusedIsRenewed) {
+    const auto cloud = Connect();
+    Call(*cloud, &Cloud::SignInAnonymously);
+    _server->Calls();
+    EXPECT_EQ(Call(*cloud, &Cloud::Link, "ann").Status, Refused);
+    EXPECT_EQ(Call(*_player, &Cloud::Get, "Users/other").Status, Refused);
+    EXPECT_EQ(_server->Calls(), (std::vector<std::string>{"POST /v1/accounts:signInWithIdp", "GET /Users/other.json"}));
+
+    _server->Cause("expire");
+    EXPECT_TRUE(Call(*cloud, &Cloud::Link, "bob").IsOk());
+    EXPECT_TRUE(Call(*_player, &Cloud::Get, _home).IsOk());
+    EXPECT_EQ(_server->Calls(), (std::vector<std::string>{"POST /v1/accounts:signInWithIdp", "POST /v1/token",
+                                                          "POST /v1/accounts:signInWithIdp", "GET /" + _home + ".json",
+                                                          "POST /v1/token", "GET /" + _home + ".json"}));
 }
 
 TEST_P(HostedCloudTest, PlainHttpIsForLoopbackOnly) {

@@ -3,6 +3,7 @@
 #include "engine/core/FrameClock.h"
 #include "engine/physics/Physics.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/quests/GameEvents.h"
 #include "model/staff/ToutData.h"
 #include "play/TownPeople.h"
 #include "presentation/messages/UIMessages.h"
@@ -120,6 +121,21 @@ TEST_F(CustomersTest, GiftBalloonsPayWhenTapped) {
     EXPECT_LE(Town().Tout->RemainingEnergy, energy + 3);
 }
 
+TEST_F(CustomersTest, AGroupCallCountsEvenWhenNobodyCanCome) {
+    StartQuiet("after-tutorial");
+    int calls = 0;
+    GameEvents::Instance().OnToutChatterCustomer.Add(this, [&calls] { ++calls; });
+    Visitors().SpawnChatterCustomer(false, 3);
+    EXPECT_EQ(Visitors().Customers().size(), 3u);
+    EXPECT_EQ(calls, 1);
+
+    Town().Customers->OpendBaseCustomers.clear();
+    Town().Customers->NewSpawnableCustomers.clear();
+    Visitors().SpawnChatterCustomer(false, 2);
+    EXPECT_EQ(Visitors().Customers().size(), 3u);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(CustomersTest, WithoutEnergyTheButtonOffersMoreForGems) {
     StartQuiet("after-tutorial");
     Town().Tout->RemainingEnergy = 1;
@@ -150,6 +166,10 @@ TEST_F(CustomersTest, ADeskRunCalls59AndSurvivesARestart) {
     AutoTout::Instance().OnTooMuchCustomer();  // A second start must not double the pace.
     Wait(10);
     EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15);
+
+    AutoTout::Instance().SetActive(false);
+    Wait(5);
+    EXPECT_EQ(Town().Facility->AutoTout.RemainingTime, left - 15) << "a desk switched off stops counting";
 }
 
 TEST_F(CustomersTest, CustomersPassThroughEveryLitterArea) {

@@ -1,8 +1,11 @@
+#include <set>
+
 #include "model/customers/Conversations.h"
 #include "model/staff/StaffsData.h"
 #include "play/TownPeople.h"
 #include "presentation/links/ConversationLink.h"
 #include "town/guests/Guest.h"
+#include "town/sites/Site.h"
 #include "town/staff/SiteStaff.h"
 #include "town/staff/StaffController.h"
 #include "town/trash/TrashController.h"
@@ -106,6 +109,28 @@ TEST_F(GuestsAndStaffTest, StaffBoostAndCollect) {
     EXPECT_EQ(Town().Sites[0].Floors[0].SellingFee, fee);
     EXPECT_GT(Town().Sites[0].PickedUpCashCnt, 0u);
     EXPECT_GT(Data().Wealth->Cash, cash);
+}
+
+TEST_F(GuestsAndStaffTest, AFirstRestMayBeAtAnySpot) {
+    Start("full");
+    std::vector<const SiteStaff*> hired;
+    for (int i = 0; i < ToInt(eStaffType::Max); ++i) {
+        if (const SiteStaff& staff = StaffController::Instance().GetStaff(i); staff.IsActive()) hired.push_back(&staff);
+    }
+    ASSERT_GE(hired.size(), 6u);
+    const auto allResting = [&] {
+        return std::ranges::all_of(hired, [](const SiteStaff* staff) { return staff->State() == eStaffState::Rest; });
+    };
+    ASSERT_TRUE(RunUntil(allResting, 10));
+
+    std::set<size_t> taken;
+    for (const SiteStaff* staff : hired) {
+        const std::vector<Vec2>& spots = staff->RestSpots();
+        const Vec2 at = staff->GetNode().WorldPosition() - staff->MatchedSite->GetNode().WorldPosition();
+        const auto nearest = std::ranges::min_element(spots, {}, [at](Vec2 spot) { return glm::distance(spot, at); });
+        taken.insert(static_cast<size_t>(nearest - spots.begin()));
+    }
+    EXPECT_TRUE(taken.contains(0)) << "the first walk has no last spot to avoid";
 }
 
 TEST_F(GuestsAndStaffTest, TheCleanerSweepsUpLitterAndWhatLayUnderIt) {

@@ -127,6 +127,40 @@ TEST_F(TownPlacesTest, TheBagPaysEightSharesOverSixTapsAndWaitsUnderAPopup) {
     EXPECT_FALSE(bag.IsActive());
 }
 
+TEST_F(TownPlacesTest, TheBagFliesClearOfTheBonusBar) {
+    Start("mid");
+    Town().Facility->BonusCashBar.PlayProcessWhenShutdown();
+    Until("btn_bonusBar", 25);
+    const Rect bar = See("btn_bonusBar").Area;
+    // The seconds that the bag was in sight, none of them over the bar.
+    const auto flyAcross = [&] {
+        FlyingCash::Instance().TestShowFlyingObj();
+        Until("trs_bone4Parent", 15);
+        int frames = 0;
+        for (int frame = 0; frame < 60 * 125; ++frame) {
+            if (const std::optional<Sight> bag = FindSight("trs_bone4Parent")) {
+                EXPECT_FALSE(bar.Overlaps(bag->Area)) << "after " << frame << " frames";
+                ++frames;
+            }
+            Frame();
+        }
+        return frames / 60.0;
+    };
+
+    Pinch(20);  // Nearest, where the bag is largest.
+    EXPECT_GT(flyAcross(), 30);
+    Pinch(0.01f);
+    EXPECT_GT(flyAcross(), 60) << "across the whole screen";
+
+    FlyingCash::Instance().TestShowFlyingObj();
+    Until("trs_bone4Parent", 15);
+    Wait(1);
+    const BigValue before = Wallet().Cash;
+    Tap(See("trs_bone4Parent").Area.Center());
+    EXPECT_GT(Wallet().Cash, before) << "a tap at the left edge reaches the bag";
+    EXPECT_TRUE(IsVisible("btn_bonusBar"));
+}
+
 TEST_F(TownPlacesTest, AGroveIsClearedOnceTheTownIsGrandEnough) {
     Start("after-tutorial");
     LookAt({-13, -2});

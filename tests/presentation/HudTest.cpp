@@ -1,3 +1,8 @@
+#include <spdlog/logger.h>
+
+#include <regex>
+
+#include "engine/core/Log.h"
 #include "foundation/text/StrUtil.h"
 #include "model/customers/CustomersData.h"
 #include "model/staff/ToutData.h"
@@ -65,6 +70,18 @@ TEST_F(HudTest, OnlyAnAdWatchedToItsEndPays) {
     Wait(6);
     EXPECT_EQ(paid, 1);
     EXPECT_FALSE(IsVisible("QuitPopup"));
+}
+
+TEST_F(HudTest, AnAdThatFailsToLoadIsLoggedWithItsUnit) {
+    const spdlog::level::level_enum level = Log::Logger().level();
+    Log::Logger().set_level(spdlog::level::debug);
+    Device::Instance().Working.Ads = false;
+    AdsMgr::Instance().ShowAd({}, eAdsList::WatchAdsGem);
+    Wait(0.1);
+    Log::Logger().set_level(level);
+    const std::regex failure("Ads Loaded Fail : 0 : [0-9a-f]{16}\\n");
+    EXPECT_TRUE(std::ranges::any_of(Log::RecentLines(),
+                                    [&](const std::string& line) { return std::regex_search(line, failure); }));
 }
 
 TEST_F(HudTest, ATicketSkipsOneAd) {

@@ -1,4 +1,5 @@
 #include "presentation/dialogs/ConfirmPopup.h"
+#include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
@@ -65,6 +66,40 @@ TEST_F(PopupTest, OnlyItsOwnButtonClosesTheReviewDialog) {
     Back();
     Wait(0.4);
     EXPECT_TRUE(IsVisible("QuitPopup"));
+}
+
+TEST_F(PopupTest, TheDeletionDialogOpensOverWhatWasWaiting) {
+    Tap("btn_menu");
+    Wait(0.4);
+    Tap("btn_option");
+    Until("btn_deleteData", 5);
+    UIPopups::ShowQuitPopup();
+    Tap("btn_deleteData");
+    Wait(0.4);
+    EXPECT_TRUE(IsVisible("DeleteAuthPopup"));
+    Tap("DeleteAuthPopup/btn_cancel");
+    Wait(0.4);
+    EXPECT_TRUE(IsVisible("QuitPopup"));
+}
+
+TEST_F(PopupTest, TheMenuGivesWayToAMiniGame) {
+    Tap("btn_menu");
+    Wait(0.4);
+    MiniGameLink::Instance().ShowCardGameHigher({});
+    Wait(0.4);
+    EXPECT_TRUE(PopupMgr::Instance().IsStackClean());
+    MiniGameLink::Instance().CloseMiniGame();
+    Wait(0.4);
+    EXPECT_FALSE(IsVisible("FunctionPopup"));
+
+    // Shown again, it listens once: the game's start closes only the top popup.
+    Tap("btn_menu");
+    UIPopups::ShowConfirmPopup("Over the menu");
+    Wait(0.4);
+    MiniGameLink::Instance().OnPlayMiniGame.Raise();
+    Wait(0.4);
+    EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_TRUE(IsVisible("FunctionPopup"));
 }
 
 TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySeconds) {

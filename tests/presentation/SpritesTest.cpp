@@ -113,3 +113,17 @@ TEST_F(SpritesTest, EverySoundAndEffectIsThere) {
 }
 
 }  // namespace
+
+TEST_F(SpritesTest, ACustomerCarriesAnyOfAStoreTypesOrAStallsItems) {
+    const auto looksOf = [](auto pick) {
+        std::set<const Sprite*> looks;
+        for (int draw = 0; draw < 200; ++draw) looks.insert(pick());
+        return looks;
+    };
+    for (const eStoreType type : EnumValues<eStoreType>()) {
+        EXPECT_EQ(looksOf([&] { return SiteSprite::GetStoreHandleItem(type); }).size(), 3u) << EnumName(type);
+    }
+    EXPECT_EQ(looksOf([] { return SiteSprite::GetStallHandleItem(0); }).size(), 3u);
+    EXPECT_EQ(looksOf([] { return SiteSprite::GetStallHandleItem(1); }).size(), 1u);
+    EXPECT_EQ(SiteSprite::GetStoreHandleItem(eStoreType::None), nullptr);
+}

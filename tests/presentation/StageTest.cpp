@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TreeBuilder.h"
@@ -208,4 +209,43 @@ TEST_F(StageTest, PowerSavingEndsOnlyAfterAThreeSecondHold) {
     EXPECT_EQ(Cameras().GetMainCameraPos(), camera);
 }
 
+TEST_F(StageTest, ThePowerSavingClockNamesTheHalfOfTheDayInTheReadersWords) {
+    Start("after-tutorial", "ko");
+    UIPopups::ShowSavingPopup();
+    Wait(1.5);
+    const std::string clock = TextOf("txt_time");
+    EXPECT_TRUE(clock.starts_with("오전 ") || clock.starts_with("오후 ")) << clock;
+}
+
 }  // namespace
+
+TEST_F(StageTest, GrassWaitsThenBendsToAndFroAndAPatternSlides) {
+    Node& grass = Show(R"(<sprite image="props/Tuft"><GrassWind speed="0.3" radial-bend="2"/></sprite>)");
+    const Image& blade = *grass.Get<Image>();
+    Wait(0.45);
+    EXPECT_EQ(blade.Lean, 0);
+    float least = 0;
+    float most = 0;
+    int turns = 0;
+    float last = 0;
+    float lastStep = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame, Frame()) {
+        least = std::min(least, blade.Lean);
+        most = std::max(most, blade.Lean);
+        const float step = blade.Lean - last;
+        if (step * lastStep < 0) ++turns;
+        if (step != 0) lastStep = step;
+        last = blade.Lean;
+    }
+    // 0.3 a second between -0.15 and 0.15, doubled by the bend: it turns at each end.
+    EXPECT_FLOAT_EQ(most, 0.3f);
+    EXPECT_FLOAT_EQ(least, -0.3f);
+    EXPECT_GE(turns, 2);
+
+    Node& pattern =
+        Show(R"(<canvas><image image="shop/pattern" mode="tiled" size="400 400"><PatternMove/></image></canvas>)");
+    const Image& tiles = *pattern.GetBelow<Image>();
+    Wait(10);
+    EXPECT_NEAR(tiles.Offset.x, 0.3f, 0.01f);
+    EXPECT_EQ(tiles.Offset.x, tiles.Offset.y);
+}

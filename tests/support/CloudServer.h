@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <thread>
 
@@ -32,8 +34,15 @@ public:
         settings.IdTokenFile = _folder.Path() / "id-token";
     }
 
-    /// "expire" and "cut-streams" act now; "drop", "rubbish", "empty", "busy" and "stray" spoil the next request.
+    /// "expire" and "cut-streams" act now; "drop", "rubbish", "empty", "busy", "unstreamed" and "stray" spoil the
+    /// next request.
     void Cause(const std::string& fault) const { HttpClient({}).Send({.Url = _address + "/control/" + fault}); }
+
+    /// Each request since the last time asked, as "POST /v1/token", without its query.
+    std::vector<std::string> Calls() const {
+        const std::string body = HttpClient({}).Send({.Url = _address + "/control/calls"}).Body;
+        return nlohmann::json::parse(body).get<std::vector<std::string>>();
+    }
 
 private:
     TemporaryFolder _folder;

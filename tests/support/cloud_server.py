@@ -20,6 +20,7 @@ passwords = {"operator@example.org": "operator-secret"}
 id_tokens, refresh_tokens = {}, {}
 faults = []
 streams = {"generation": 0}
+calls = []
 
 
 def stored(value):
@@ -59,14 +60,20 @@ def issue(user):
     return id_token, refresh_token
 
 
+class Refusal(Exception):
+    pass
+
+
 def account(action, body):
-    """The user that a sign-in call ends with, or None when it is refused."""
+    """The user that a sign-in call ends with, or None when it is refused. A refusal that says why raises it."""
     current, fresh = id_tokens.get(body.get("idToken")), secrets.token_hex(8)
     if "idToken" in body and current is None:
-        return None
+        raise Refusal("EXPIRED_TOKEN")
     if action == "signInWithIdp":
         user = logins.setdefault(dict(parse_qsl(body["postBody"]))["id_token"], current or fresh)
-        return user if current in (None, user) else None
+        if current not in (None, user):
+            raise Refusal("ALREADY_LINKED")
+        return user
     if action == "signInWithPassword":
         return logins[body["email"]] if passwords.get(body["email"]) == body["password"] else None
     if action == "delete":
@@ -82,6 +89,10 @@ def account(action, body):
 
 
 def control(name):
+    if name == "calls":
+        made = calls.copy()
+        calls.clear()
+        return made
     if name == "expire":
         id_tokens.clear()
     elif name == "cut-streams":
@@ -98,6 +109,8 @@ class Handler(BaseHTTPRequestHandler):
         text = value if isinstance(value, bytes) else json.dumps(value).encode()
         self.send_response(code)
         self.send_header("Content-Length", str(len(text)))
+        if not isinstance(value, bytes):
+            self.send_header("Content-Type", "application/json")
         if location:
             self.send_header("Location", location)
         self.end_headers()
@@ -108,6 +121,8 @@ class Handler(BaseHTTPRequestHandler):
         query = dict(parse_qsl(url.query))
         body = self.rfile.read(int(self.headers.get("Content-Length", 0))).decode()
         with changed:
+            if not url.path.startswith("/control/"):
+                calls.append(f"{self.command} {url.path}")
             if url.path.startswith("/control/"):
                 self.reply(200, control(url.path.removeprefix("/control/")))
             elif faults:
@@ -127,6 +142,8 @@ class Handler(BaseHTTPRequestHandler):
             self.reply(200, b"")
         elif fault == "busy":
             self.reply(503, {"error": "busy"})
+        elif fault == "unstreamed":
+            self.reply(200, None)
         elif fault == "stray":
             self.reply(307, None, "http://0.0.0.0:%d%s" % (self.server.server_port, self.path))
 
@@ -137,7 +154,10 @@ class Handler(BaseHTTPRequestHandler):
         elif renewing:
             user = refresh_tokens.get(dict(parse_qsl(body))["refresh_token"])
         else:
-            user = account(path.split(":")[1], json.loads(body))
+            try:
+                user = account(path.split(":")[1], json.loads(body))
+            except Refusal as refusal:
+                return self.reply(400, {"error": {"message": str(refusal)}})
         if user is None:
             return self.reply(400, {"error": {"message": "REFUSED"}})
         if path.endswith(":delete"):
@@ -148,7 +168,10 @@ class Handler(BaseHTTPRequestHandler):
     def database(self, path, query, body):
         value = json.loads(body or "null")
         writes = [(path + key.split("/"), each) for key, each in value.items()] if self.command == "PATCH" else [(path, value)]
-        if not all(may(id_tokens.get(query.get("auth")), each, self.command != "GET") for each, _ in writes):
+        user = id_tokens.get(query.get("auth"))
+        if user is None:
+            return self.reply(401, {"error": "The token has expired or is not valid"})
+        if not all(may(user, each, self.command != "GET") for each, _ in writes):
             return self.reply(401, {"error": "Permission denied"})
         if self.command != "GET":
             for each in writes:
@@ -163,6 +186,7 @@ class Handler(BaseHTTPRequestHandler):
 
     def stream(self, path, token):
         self.send_response(200)
+        self.send_header("Content-Type", "text/event-stream")
         self.end_headers()
         generation, seen = streams["generation"], get(path)
         self.event("put", {"path": "/", "data": seen})

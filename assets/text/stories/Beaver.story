@@ -22,7 +22,7 @@ Alder: Checking the bearings. Move over, you're in the way. | 축이 괜찮은�
 [BeaverLv7]
 Alder: Tried making one of your useless things. Don't spread it about. | 그 쓸모없는 물건이란 걸 만들어 봤소. 소문내지 마시오.
 Mayor: What a lovely wooden fish! | 나무 물고기네요, 멋져요!
-Alder: Opens bottles. Didn't mean it to. | 병이 따지오. 그럴 생각은 없었는데.
+Alder: Opens bottles. Didn't mean it to. | 병따개가 돼 버렸소. 그럴 생각은 없었는데.
 Mayor: And this little horse? | 이 작은 말은요?
 Alder: Doorstop. Best I ever made. Sick about it. | 문 받침이오. 내 평생 최고의 문 받침. 속이 쓰리오.
 Alder: Father always said, if it holds no water, it's firewood. Gets into the paws, that. | 물 못 막으면 땔감이라던 아버지 말씀이 손에 뱄나 보오.

@@ -25,7 +25,7 @@ Mayor: Fern, is the door in your poem a real one? | 새록 씨, 시에 나오는
 Fern: Green, with a brass knocker. There was yellow light under it, and spoons. | 초록 문이었어요. 틈으로 노란 불빛과 숟가락 소리가 샜죠.
 Mayor: What happened when you knocked? | 두드리니까 어떻게 됐어요?
 Fern: A twig snapped. I was four miles away before I knew it. | 나뭇가지가 뚝 부러졌어요. 정신 차려 보니 십 리 밖이었죠.
-Fern: We are made that way. All ears and leaving. | 사슴은 그렇게 생겼어요. 온통 귀와 달아남뿐.
+Fern: We are made that way. All ears and leaving. | 사슴은 그렇게 타고났어요. 온통 귀와 달아남뿐.
 ? So you don't know how it ends. | 그래서 결말을 모르는 거군요.
 ? Couldn't you make the ending up? | 결말은 지어내면 안 돼요?
 Fern: I can only write what has happened. It's a great flaw in a poet. | 저는 겪은 일만 쓸 수 있어요. 시인으로선 큰 흠이죠.
@@ -37,7 +37,7 @@ Mayor: I'll sweep the path every night. | 밤마다 길을 쓸어 둘게요.
 Mayor: What a wild night. Was that a knock, or only a leaf? | 날씨 한번 사납네. 방금 노크였나, 낙엽이었나?
 Fern: It was me. I have been practising on moss. | 저였어요. 이끼에 대고 연습했거든요.
 Mayor: Fern! You're wet through. | 새록 씨! 다 젖었네요.
-Mayor: Mind your antlers on the lamp. Come in, come in. | 등에 뿔 조심하고요. 자, 어서 와요.
+Mayor: Mind your antlers on the lamp. Come in, come in. | 전등에 뿔 조심하고요. 자, 어서 와요.
 Fern: Say that again. The last part. | 다시 말해 줄래요? 마지막 말.
 ? Come in. | 어서 와요.
 ? Come in, the soup's hot. | 어서 와요, 국이 따뜻해요.

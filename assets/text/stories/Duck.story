@@ -10,7 +10,7 @@ Captain: Harr. Just taking my bearings. I'll drop anchor over here, on the dry b
 [DuckLv4]
 Captain: ...and there I was, waves high as houses, a kraken on either wing! | ...그때 파도는 집채만 하고, 양 날개엔 대왕문어가 매달렸지!
 Mayor: Captain, why are you standing on the bench? | 선장님, 왜 벤치 위에 올라가 계세요?
-Captain: Crow's nest. Nothing to do with that puddle. | 망루다. 저 물웅덩이하곤 아무 상관 없어.
+Captain: Crow's nest. Nothing to do with that puddle. | 망루다. 저 물웅덩이하곤 전혀 상관없다.
 ? What's your ship called? | 선장님 배는 이름이 뭐예요?
 ? I'd love to see your ship. | 선장님 배를 구경하고 싶어요.
 Captain: The Unsinkable! Twenty years, and never a drop aboard her! | 불침호! 이십 년 동안 물 한 방울 안 들어온 배다!
@@ -23,7 +23,7 @@ Captain: Come below decks, Mayor. Behind this hedge. I've a confession. | 촌장
 Captain: I have never been afloat. Not so much as a bath. | 난 물에 떠 본 적이 없다. 욕조에서조차.
 ? I had wondered. | 그런 것 같긴 했어요.
 ? But the krakens! | 그럼 대왕문어는요!
-Captain: All out of books. The day Mother led us down to the river, I had a cold. | 다 책에서 읽었지. 엄마가 강에 데려가던 날 난 감기였어.
+Captain: All out of books. The day Mother led us down to the river, I had a cold. | 다 책에서 읽은 거다. 어머니가 강에 데려가던 날 난 감기에 걸렸었지.
 Captain: Next day the others all knew how. So I said I'd already been. Further. | 다음 날 나만 헤엄을 못 치더군. 그래서 더 먼 델 가 봤다고 했지.
 Mayor: And you've been sailing further ever since. | 그 뒤로 항해가 점점 멀어진 거군요.
 Captain: Twice round the world. What if I'm the one duck that sinks? | 세계를 두 바퀴 돌았다. 내가 가라앉는 유일한 오리면 어쩌나?

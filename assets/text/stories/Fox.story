@@ -6,7 +6,7 @@ Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. 
 Mayor: I'm the mayor. | 촌장인데요.
 Rue: My second guess. Inspector Rue, of two hundred cases. | 두 번째 추리가 그거였지. 사건 이백 건의 탐정, 여울이다.
 Mayor: You've solved two hundred cases? | 이백 건이나 해결하셨어요?
-Rue: I said "of". Something is afoot here, and it is always in the third shop. | 해결했다곤 안 했다. 수상하군. 단서는 늘 세 번째 가게에 있지.
+Rue: I said "of". Something is afoot here, and it is always in the third store. | 해결했다곤 안 했다. 수상하군. 단서는 늘 세 번째 가게에 있지.
 Rue: Don't leave town. | 당분간 마을을 떠나지 말도록.
 
 [FoxLv4]
@@ -44,7 +44,7 @@ Rue: ...Give me back that cape. | ...망토 이리 내게.
 Rue: You will be wondering why I have gathered you all here. | 여러분을 왜 한자리에 모았는지 궁금하겠지.
 Mayor: There's only me. | 저 혼자인데요.
 Rue: The Case of the Comforting Bun. Clue one: ink on the paper bag. | 위로의 빵 사건. 첫째 단서, 봉투에 묻은 잉크.
-Rue: Clue two: a gold thread on my gate, as from a sash. | 둘째 단서, 우리 집 대문에 걸린 금실. 어깨띠의 것이지.
+Rue: Clue two: a gold thread on my gate, as from a sash. | 둘째 단서, 우리 집 대문에 걸린 금실. 어깨띠에서 빠진 것이지.
 Rue: Clue three: the buns come on the very days that you go without lunch. | 셋째 단서, 빵이 오는 날은 자네가 점심을 거른 날과 같다.
 Mayor: And what does it add up to? | 다 합치면 뭐가 나오나요?
 Rue: A gold-plated squid, obviously, who... No. Wait. Slowly, Rue. | 당연히 금띠 두른 오징어가... 아니. 잠깐. 천천히, 여울.
@@ -55,5 +55,5 @@ Rue: I have? I'm right? But I lack a motive. What could you possibly gain? | 정
 Mayor: You can get this one too. | 그것도 맞힐 수 있을 거예요.
 Rue: The culprit is... fond of me. | 범인은... 나를 아낀다.
 Mayor: Case closed. | 사건 종결이에요.
-Rue: One out of two hundred and three! I sentence you to lunch. Daily. With me. | 이백세 건 중 첫 해결! 매일 나와 점심 먹을 것을 선고한다.
+Rue: One out of two hundred and three! I sentence you to lunch. Daily. With me. | 이백삼 건 중 첫 해결! 매일 나와 점심 먹을 것을 선고한다.
 Mayor & Rue: Half a bun each. | 빵은 반씩.

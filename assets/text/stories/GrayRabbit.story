@@ -15,7 +15,7 @@ Slate: Sorry I'm late for our three o'clock. | 세 시 약속에 늦어서 미�
 Mayor: It's only five past! | 겨우 오 분 지났는데요!
 Slate: Yesterday's. | 어제 세 시요.
 ? Is your watch broken? | 시계가 고장 났어요?
-? What keeps you? | 오는 길에 무슨 일이 있어요?
+? What keeps you? | 뭐 하다가 늦는 거예요?
 Slate: The watch is fine. I set off early. Then there's a spider, starting a web. | 시계는 멀쩡해요. 일찍 나서고요. 근데 거미가 줄을 치기 시작해요.
 Mayor: And you stop to look. | 그걸 구경하는군요.
 Slate: It seems rude to leave before the end. | 중간에 일어나면 실례 같아서요.
@@ -28,13 +28,13 @@ Slate: She always looks round at the finish. That's why she comes second. | 누�
 Mayor: She's looking for you? | 느루 씨를 찾는 거예요?
 Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 찢어지는 표정이에요.
 ? When is the next race? | 다음 경주는 언제예요?
-? Let me help you get there. | 제가 시간 맞춰 가게 도울게요.
+? Let me help you get there. | 제가 제시간에 데려다줄게요.
 Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까.
 
 [GrayRabbitLv10]
 Slate: Well. Missed it. Wednesday at noon, you said. I passed a very good caterpillar. | 놓쳤네요. 수요일 정오랬죠. 오다가 굉장한 애벌레를 만나서.
 Mayor: And what day is it now? | 그래서 오늘이 무슨 요일이죠?
-Slate: Sunday. Why is everyone still here? Why is that ribbon in one piece? | 일요일. 왜 다들 아직 있죠? 결승 테이프는 왜 멀쩡하고요?
+Slate: Sunday. Why is everyone still here? Why is that ribbon in one piece? | 일요일이네요. 왜 다들 아직 있죠? 결승 테이프는 왜 멀쩡하고요?
 ? I lied about Wednesday. | 수요일이라는 건 거짓말이었어요.
 ? I allowed four days for caterpillars. | 애벌레 몫으로 나흘 잡아 뒀어요.
 Slate: So this is a beginning. I've never seen one. It's very tidy. | 이게 시작이라는 거군요. 처음 봐요. 깔끔하네요.

@@ -9,4 +9,4 @@ Sssid: Pick one of three railsss. Follow it down, and cross at every rung you me
 ? What if I lose? | 꽝이 나오면요?
 ? Where's the catch? | 속임수는 없겠죠?
 Sssid: There's a prize at every end, and one is doubled! Nothing up my sssleeves. | 어디로 가든 선물, 하나는 두 배! 소매에 숨긴 것도 없습죠.
-Sssid: No sssleeves, even. Choose! | 애초에 소매가 없으니까. 스슬슬 고르쇼!
+Sssid: No sssleeves, even. Choose! | 애초에 소매가 없습죠. 스슬슬 고르쇼!

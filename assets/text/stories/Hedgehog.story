@@ -4,7 +4,7 @@ right Thimble = Hedgehog
 [HedgehogLv1]
 Thimble: Sorry! Sorry. Is it all right if I come in? | 죄송해요! 죄송해요. 저, 들어가도 될까요?
 Mayor: Of course. It's a town. | 그럼요. 마을인걸요.
-Thimble: Only I've popped two balloons already. And this is somebody's hat. | 벌써 풍선을 두 개 터뜨려서요. 등에 이건 누구 모자고요.
+Thimble: Only I've popped two balloons already. And this is somebody's hat. | 벌써 풍선을 두 개나 터뜨렸거든요. 가시에 꽂힌 건 누구 모자고요.
 Mayor: No harm done. Shake paws? | 괜찮아요. 악수할까요?
 Thimble: Oh! Best not. I'll wave from here. Sorry. Was that too much waving? | 앗! 안 돼요. 여기서 손만 흔들게요. 너무 흔들었나요?
 Mayor: It was just the right amount. | 딱 알맞았어요.
@@ -31,7 +31,7 @@ Thimble: I've put a marshmallow on every spine. Five thousand. Sorry about the s
 Mayor: You look like a very anxious cloud. | 몹시 긴장한 구름 같아요.
 Thimble: I think I'm safe now. If you wanted to. You don't have to. | 이제 안전할 거예요. 혹시 원하시면요. 안 하셔도 되고요.
 Mayor: I'd love to. Wait, what's that rumbling? | 좋아요. 잠깐, 이 우르르 소리는 뭐죠?
-Thimble: It's the raccoon dog. He's bringing friends. Oh no. Oh, sorry, oh, that tickles! | 너구리 씨예요. 친구들까지. 안 돼요, 앗, 간지러워요!
+Thimble: It's the raccoon dog. He's bringing friends. Oh no. Oh, sorry, oh, that tickles! | 너구리 씨예요. 친구들까지 몰고 와요. 안 돼요, 앗, 간지러워요!
 Mayor: Eleven seconds. They didn't leave one. | 십일 초 만에. 하나도 안 남겼네요.
 Thimble: The spines only stand up because I'm frightened. And I'm always frightened. | 가시는 겁이 나면 서는 건데요. 전 늘 겁이 나요.
 Thimble: Still, I've never had so many people near me. It was nearly nice. | 그래도 누가 그렇게 가까이 온 건 처음이에요. 조금 좋았어요.

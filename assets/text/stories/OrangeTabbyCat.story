@@ -28,7 +28,7 @@ Marmalade: Well, that's a swindle. They don't sell that at any stall. | 이거 �
 
 [OrangeTabbyCatLv10]
 Marmalade: Got a deal for you, boss. One corner of a fridge box. Prime spot. | 사장님, 좋은 매물 있어. 냉장고 상자 한 귀퉁이. 명당이야.
-Mayor: What's the rent? | 세는 얼마예요?
+Mayor: What's the rent? | 집세는 얼마예요?
 Marmalade: I pay you five leaves. | 내가 나뭇잎 다섯 장 낼게.
 ? I'll do it for nothing. | 그냥 들어갈게요.
 ? Make it none, and move over. | 안 받을 테니 옆으로 좀 가요.

@@ -37,7 +37,7 @@ Plume: And down. Oh! Eight whole minutes. How was I? | 그리고 착지. 어머!
 Mayor: It sounded like rain on leaves. And you were laughing. | 나뭇잎에 비 떨어지는 소리 같았어요. 그리고 웃고 계셨고요.
 Plume: Was I? When I was a chick, they laughed. All neck and knees, they said. | 내가? 어릴 땐 남들이 웃었지. 목이랑 무릎밖에 없다고.
 Plume: I've been listening for it ever since. It's quieter underground. | 그 뒤로 늘 그 소리가 들릴까 겁났어. 땅속은 조용하거든.
-Mayor: I wish I could have seen it. | 눈으로도 봤으면 좋았을 텐데.
+Mayor: I wish I could have seen it. | 눈으로도 봤으면 좋았을 텐데요.
 Plume: Do you know, darling, so do I. How very odd. | 있지, 자기. 나도 그래. 참 별일이지.
 
 [OstrichLv10]

@@ -34,13 +34,13 @@ Mayor: I did hear something, that day on the road. It's why I turned up the hill
 
 [PelkinLv10]
 Pelkin: CLOSING TIME! What a crowd! Look at all those lamps! | 오늘 영업 끝! 손님 참 많았죠! 저 등불 좀 보세요!
-Mayor: You called every one of them here. | 전부 펠킨이 불러 모은 거예요.
+Mayor: You called every one of them here. | 전부 펠킨 씨가 불러 모은 거예요.
 Pelkin: I'll call some more! There may be somebody further off! | 더 불러야죠! 더 멀리 누가 있을지도 모르니까요!
-? Everybody's here, Pelkin. | 이제 다들 왔어요, 펠킨.
-? I'm not far off. I'm right here. | 저 멀리 안 있어요. 바로 옆이에요.
+? Everybody's here, Pelkin. | 이제 다들 왔어요, 펠킨 씨.
+? I'm not far off. I'm right here. | 전 멀리 있지 않아요. 바로 옆에 있잖아요.
 Pelkin: So you are! Right next to me. I'd hardly have to... raise my voice. | 그러네요! 바로 옆이네요. 그럼 굳이... 소리칠 것도 없네.
 Pelkin: mayor? | ...촌장님.
 Mayor: I'm listening. | 듣고 있어요.
-Pelkin: thank you for coming. | 와 줘서, 고마워요.
+Pelkin: thank you for coming. | 와 줘서... 고마워요.
 Mayor: Thank you for calling. | 불러 줘서 고마워요.
 Pelkin: DID YOU ALL HEAR THAT? I WHISPERED! | 다들 들으셨습니까! 제가 속삭였습니다!

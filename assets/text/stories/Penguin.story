@@ -24,7 +24,7 @@ Mayor: And no craftsman will make a bent one. | 장인들은 휜 걸 안 만들�
 Floe: They have their standards. I should think less of them otherwise. | 그분들도 긍지가 있으니까요. 마땅히 그래야지요.
 
 [PenguinLv7]
-Mayor: Mr. Floe! Is that soot on your shirt front? | 집사님! 앞가슴에 그거 검댕이에요?
+Mayor: Mr Floe! Is that soot on your shirt front? | 집사님! 앞가슴에 그거 검댕이에요?
 Floe: I regret that it is. I have been taking lessons at the furnace. | 송구하게도 그렇습니다. 가마 앞에서 수업을 받고 있습니다.
 Mayor: A penguin, at a furnace? | 펭귄이 가마 앞에서요?
 Floe: One stands in a bucket. | 얼음 양동이에 들어가 서면 됩니다.
@@ -48,7 +48,7 @@ Floe: Madam remembers rather little now. She took me for the doctor. | 마님은
 Floe: So I poured the tea, and set it on my sleeve, and waited. | 그래서 차를 따르고, 소매에 그걸 얹고 기다렸습니다.
 Floe: And she said, "Why, Floe. It's still doing its best." | 그러자 "어머, 펭 집사. 얘가 아직도 애쓰고 있네" 하셨습니다.
 ? Have my handkerchief. | 제 손수건 쓰세요.
-? Oh, Mr. Floe. | 아, 집사님.
+? Oh, Mr Floe. | 아, 집사님.
 Floe: It is merely the thaw. One gets it in these latitudes. | 그저 해빙입니다. 이 위도에서는 흔한 일이지요.
 Floe: It hangs in her window now. She also gave me one last order. | 지금은 마님 창가에 걸려 있습니다. 마지막 분부도 받았고요.
 Mayor: What was the order? | 무슨 분부였는데요?

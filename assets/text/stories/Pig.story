@@ -18,7 +18,7 @@ Truffle: Argh! I tasted it again! It's a weakness in my game! | 으악! 또 맛�
 ? Try not to think about it. | 아무 생각 말고 드셔 보세요.
 ? Try something you don't like. | 싫어하는 걸로 연습해 봐요.
 Truffle: Tried it! Plain boiled cabbage, mind a blank. Know what I found? | 해 봤지! 머리 비우고 맹물에 삶은 양배추. 어땠는지 아나?
-Mayor: That it's rather sweet near the stalk? | 줄기 쪽이 은근히 달았다든가?
+Mayor: That it's rather sweet near the stalk? | 줄기 쪽이 은근히 달았다든가요?
 Truffle: It's LOVELY near the stalk! | 줄기 쪽이 끝내주게 달더라고!
 Truffle: Hit the showers, champ. I'm going to go and thank the cook. | 오늘 훈련 끝. 난 주방장한테 인사하고 오겠다.
 
@@ -44,7 +44,7 @@ Mayor: What was the winning score? | 우승 기록은 몇 개였어요?
 Truffle: Three! Worst year in history! Everybody stayed for pudding! | 세 개! 역대 최저! 다들 남아서 후식까지 먹었다!
 ? And what's that behind your back? | 등 뒤에 그건 뭐예요?
 ? That looks like a trophy to me. | 그거 트로피 같은데요.
-Truffle: The cooks had a whip-round. It's a gravy boat. Says "Best Eater" on it. | 주방장들이 돈을 모았대. 양념 종지야. "최고의 먹보"라고 써 있어.
+Truffle: The cooks had a whip-round. It's a gravy boat. Says "Best Eater" on it. | 주방장들이 돈을 모았대. 양념 종지야. "최고의 먹보"라고 쓰여 있어.
 Mayor: Your gran would be proud. | 할머니도 자랑스러워하실 거예요.
 Truffle: Couldn't have done it without my corner. Grab a fork, champ. Victory lap! | 네가 있어서 해냈다. 포크 들어, 챔피언. 우승 기념 한 바퀴다!
 Mayor & Truffle: And lift! And chew! And... mmm. | 들고! 씹고! 그리고... 으음.

@@ -23,9 +23,9 @@ Dumpling: Could you move me into the shade? And shoo that child away? | 그늘�
 [RaccoondogLv7]
 Dumpling: I passed the family exam. Top marks. They carried me round the village. | 집안 둔갑 시험에 붙었슈. 수석이유. 헹가래도 받았쥬.
 Mayor: Congratulations! | 축하해요!
-Dumpling: ...On a plate. They carried me round on a plate. | ...접시에 담겨서유. 접시째로 받았슈.
+Dumpling: ...On a plate. They carried me round on a plate. | ...접시에 담겨서유. 접시째 동네를 돌았슈.
 Mayor: Ah. What went wrong? | 저런. 뭐가 문제였어요?
-Dumpling: Gran says you turn into whatever's in your heart. My sister did a waterfall. | 할머니가 마음에 든 걸로 변하는 법이래유. 누나는 폭포가 됐슈.
+Dumpling: Gran says you turn into whatever's in your heart. My sister did a waterfall. | 할머니 말씀이, 마음속에 품은 걸로 변한대유. 누나는 폭포가 됐슈.
 Dumpling: I looked right down to the bottom of mine, and it was custard. | 지 마음은 바닥까지 들여다봐도 슈크림이더라고유.
 ? There's more in there than custard. | 슈크림 말고도 있을 거예요.
 ? Custard is warm and everyone likes it. | 슈크림은 따뜻하고 다들 좋아해요.

@@ -26,7 +26,7 @@ Nimbus: Somebody's counting. Hup. There, that's the duck gone off. | 누가 양�
 Mayor: You're the sheep that everybody counts? | 다들 세는 그 양이 몽실 씨였어요?
 Nimbus: I run round the back and jump again. Hup. They think there are lots of me. | 뒤로 돌아가서 또 넘어요. 폴짝. 다들 여러 마리인 줄 알죠오.
 Nimbus: You got to six hundred on Monday. Was it the budget? | 촌장님은 월요일에 육백까지 세던데. 예산 때문이에요오?
-? I'm so sorry. Your poor legs! | 미안해요. 다리 아팠겠다!
+? I'm so sorry. Your poor legs! | 미안해요. 다리 아팠겠어요!
 ? So that's why you can't sleep. | 그래서 잠을 못 잔 거군요.
 Nimbus: I don't miiind. If I nodded off, someone might be lying there all alone. | 괜찮아요오. 제가 자면 누군가 혼자 뜬눈으로 있을 테니까.
 Mayor: And who jumps for you? | 그럼 몽실 씨를 위해선 누가 넘어 줘요?

@@ -2,7 +2,7 @@ left Mayor = MC
 right Penny = Site1StaffB
 
 [Site1StaffBLv1]
-Penny: Mmf. Pardon me. Penny. I'm here about the coin collecting. | 우물. 실례합니다. 볼록입니다. 수금 담당 지원했습니다.
+Penny: Mmf. Pardon me. Penny. I'm here about the coin collecting. | 우물우물. 실례합니다. 볼록입니다. 수금 담당에 지원했습니다.
 Mayor: You'd gather up the takings, so that I needn't. Have you a bag? | 저 대신 쌓인 돈을 걷어 주시면 돼요. 가방은 있나요?
 Penny: Two. Left cheek, large change. Right cheek, small. | 둘 있습니다. 왼쪽 볼은 큰돈, 오른쪽 볼은 잔돈.
 Mayor: You're hired. A penny for your thoughts? | 합격이에요. 소감 한마디만 해 줄래요?

@@ -11,7 +11,7 @@ Bao: I work like the storm and rest like the mountain. Today, the mountain. | �
 
 [Site2StaffALv4]
 Mayor: Everybody loves your tea, Bao. Why do you sigh at it? | 다들 바오 씨 차를 좋아하는데 왜 한숨을 쉬어요?
-Bao: The moon in the puddle is admired by all but the moon. | 웅덩이 속 달은 모두가 칭찬하나 달만은 아는 법.
+Bao: The moon in the puddle is admired by all but the moon. | 웅덩이에 뜬 달은 모두가 칭찬하나 달만은 흡족지 않은 법.
 ? Meaning? | 무슨 뜻이에요?
 ? Could I have that without the moon? | 달은 빼고 말해 줄래요?
 Bao: It is not as good as my master's. | 스승님 차만 못하다는 뜻입니다.

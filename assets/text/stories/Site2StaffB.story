@@ -24,7 +24,7 @@ Ripple: We are now getting reports of some very wet sunshine. Do share my bucket
 [Site2StaffBLv7]
 Ripple: A deep depression is sitting over the frog. | 개구리 상공에 짙은 저기압이 머물고 있습니다.
 Mayor: What's brought that on? | 무슨 일로요?
-Ripple: My knees say gales, on the night of the lantern fair. Everyone's worked so hard. | 등불 축제 밤에 강풍이 온답니다. 다들 열심히 준비했는데요.
+Ripple: My knees say gales, on the night of the lantern fair. Everyone's worked so hard. | 무릎이 그러는데, 등불 축제 밤에 강풍이 옵니다. 다들 열심히 준비했는데요.
 Ripple: I could say "light breezes". They'd have three more happy days. | 산들바람이라고 하면 사흘은 더 행복할 텐데 말입니다.
 ? And then no lanterns. | 그리고 등불은 다 날아가겠죠.
 ? Or three days to get ready. | 사흘이면 대비할 수도 있어요.
@@ -36,7 +36,7 @@ Ripple: Oh my. Visibility is suddenly excellent. | 어라. 갑자기 시야가 �
 [Site2StaffBLv10]
 Ripple: Gales! Hail! A flying wheelbarrow! At six o'clock exactly! | 강풍! 우박! 날아가는 손수레! 정확히 여섯 시였습니다!
 Mayor: And every lantern safe indoors. You were right, Ripple. | 등불은 전부 실내에서 무사했고요. 맞혔어요, 개굴 씨.
-Ripple: They held the fair on the stairs. They gave three cheers. For bad news! | 축제는 계단에서 열렸고 만세도 받았습니다. 나쁜 소식인데도요!
+Ripple: They held the fair on the stairs. They gave three cheers. For bad news! | 축제는 계단에서 열었고, 만세 삼창까지 나왔습니다. 나쁜 소식에도요!
 Ripple: The weather station has rung. They want me back. | 기상대에서 연락이 왔습니다. 돌아오라고요.
 ? What's the outlook? | 그래서 전망은요?
 ? We'd miss you terribly. | 가시면 많이 허전할 거예요.

@@ -25,7 +25,7 @@ Hoot: Define "while". No, I had better. That is another chapter. | "오래"를 �
 [Site3StaffBLv7]
 Hoot: Calamity. I have found a button among the takings. | 큰일일세. 수금한 돈에서 단추가 나왔네.
 Mayor: We can spare one coin. | 한 닢쯤은 괜찮아요.
-Hoot: You misunderstand. A piglet gave it to me. For my trouble, she said. | 그게 아닐세. 아기 돼지가 수고한다며 내게 준 거야.
+Hoot: You misunderstand. A piglet gave it to me. For my trouble, she said. | 그게 아닐세. 아기 돼지가 수고한다며 내게 준 걸세.
 Hoot: It is worth nothing. I have proved it, three ways. | 가치는 영일세. 세 가지 방법으로 증명했네.
 Mayor: I'll give you a hundred coins for it. | 제가 백 닢에 살게요.
 Hoot: Certainly not! There! You see? Why did I say that? | 어림없네! 이것 보게! 내가 왜 이러는 건가?
@@ -40,7 +40,7 @@ Hoot: It is finished. I have made some cuts. | 탈고했네. 조금 덜어 냈�
 Mayor: Where's the rest? This is a postcard. | 나머지는요? 이건 엽서인데요.
 Hoot: Insulating the loft. Read it out, please. I shall look the other way. | 다락 단열재로 썼네. 읽어 주게. 난 뒤를 보고 있겠네.
 Mayor: "A thing is worth who gave it to you." | "물건의 값은, 그것을 준 이다."
-Hoot: The grammar is open to attack. So is the logic. Anybody might object. | 문법도 논리도 허점투성이지. 누구든 반박할 수 있어.
+Hoot: The grammar is open to attack. So is the logic. Anybody might object. | 문법도 논리도 허점투성이지. 누구든 반박할 수 있네.
 ? Does that frighten you? | 그래서 겁나세요?
 ? I have no objection. | 저는 이의 없어요.
 Hoot: Let them come. I find I would rather be read than be right. | 얼마든지 오라지. 옳기보다는 읽히고 싶어졌다네.

@@ -35,7 +35,7 @@ Mayor: I don't think I'll tell you. | 그건 안 알려 줄래요.
 
 [Site4StaffALv10]
 Cusco: It's been eating me alive. Take the scissors. Quickly, before I come to my senses. | 궁금해서 못 살겠어. 가위 받아요. 제정신 돌아오기 전에 빨리.
-Mayor: Me? I've only ever cut ribbons. | 제가요? 개업식 테이프밖에 안 잘라 봤는데.
+Mayor: Me? I've only ever cut ribbons. | 제가요? 개업식 테이프밖에 안 잘라 봤는데요.
 Cusco: I don't need good, sweetness. I need you. | 잘 자르는 손 말고 믿는 손이 필요해요.
 ? Be brave. It grows back. | 용기 내요. 또 자라요.
 ? I declare this alpaca open. | 알파카 개통식을 시작합니다.

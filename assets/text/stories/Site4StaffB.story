@@ -18,10 +18,10 @@ Mabel: Everything's a bit like something before, so I always see it coming. | �
 ? Have you never been surprised? | 놀라 본 적이 한 번도 없어요?
 ? BOO! | 왁!
 Mabel: Not yet. You breathed in first, you see. It looks such fun, when people drop things. | 아직은요. 숨 들이쉬실 때 알았어요. 놀라는 건 재밌어 보이던데.
-Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 꾸밀 때 눈썹이에요.
+Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 뭔가 꾸밀 때 나오는 눈썹이에요.
 
 [Site4StaffBLv7]
-Mayor & Mabel: Surprise! | 깜짝이야!
+Mayor & Mabel: Surprise! | 서프라이즈!
 Mayor: You said it with me. | 저랑 동시에 말했네요.
 Mabel: I'm sorry. You bought forty candles on Monday, and the pelkin was rehearsing. | 미안해요. 월요일에 초를 사셨고, 펠킨 씨가 연습을 하셔서.
 Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 절반쯤. 안녕하세요, 보리 씨.
@@ -43,7 +43,7 @@ Mayor: Did you? It just stuck. | 그랬나요? 그냥 기억에 남았어요.
 Mabel: PRRRAAAAHP! | 뿌우우우우!
 ? Mabel! You've dropped your sack! | 코코 씨! 자루를 떨어뜨렸어요!
 ? Was that a gasp? | 방금 놀란 거예요?
-Mabel: Somebody remembered me. That's not like anything. That's never happened before. | 누가 나를 기억했어. 이건 아무것도 안 닮았어요. 처음이에요.
+Mabel: Somebody remembered me. That's not like anything. That's never happened before. | 누가 저를 기억해 줬어요. 닮은 기억이 하나도 없어요. 처음이에요.
 Mayor: There are coins rolling all down the stairs. | 동전이 계단으로 다 굴러가요.
 Mabel: And I've no idea where they've gone! Isn't it wonderful? | 어디로 갔는지 하나도 모르겠어요! 정말 멋지지 않아요?
 Mabel: I'll never forget this. I know I never do. But this one is on purpose. | 절대 안 잊을게요. 원래 안 잊지만, 이건 일부러요.

@@ -44,4 +44,4 @@ Moss: Never. Here, take it, my arm's gone to sleep. There's one lamp left to lig
 Stranger: The top one. Will you lend a paw, Mayor? It should be both of us. | 꼭대기 등이로군. 같이 들겠나, 촌장? 둘이 켜야 맞지.
 Mayor & Stranger: There. Every lamp in Brindlemoor. | 됐다. 브린들무어의 모든 등불.
 Mayor: What will you do now, Moss, with both hands free? | 이제 두 손이 비었는데 뭘 하실 거예요, 영감님?
-Moss: Clap, I thought. Bear with me. It's coming. | 박수를 칠까 하네. 기다려 보게. 지금 가는 중이야.
+Moss: Clap, I thought. Bear with me. It's coming. | 박수를 칠까 하네. 좀 기다리게. 손이 가는 중일세.

@@ -24,7 +24,7 @@ Mayor: You told all of that without losing your place once. | 방금 그 얘기�
 Hazel: I did, didn't I? He must be wedged in quite... ooh, a butterfly! | 그러게요? 할아버지는 꽉 박혀 계신가... 와, 나비다!
 
 [SquirrelLv10]
-Hazel: It was here! Ten steps from the pond, by the flat stone. I'm sure, for once! | 여기예요! 연못에서 열 걸음, 납작 돌 옆! 이번엔 확실해요!
+Hazel: It was here! Ten steps from the pond, by the flat stone. I'm sure, for once! | 여기예요! 연못에서 열 걸음, 납작한 돌 옆! 이번엔 확실해요!
 Hazel: Only I can't dig, because somebody's put a great big oak in the way. | 근데 팔 수가 없어요. 누가 커다란 참나무를 갖다 놨어요.
 Mayor: Hazel, how many years ago did you bury it? | 도토리 씨, 그거 몇 년 전에 묻었다고 했죠?
 Hazel: Oh, years and years and... oh. Oh! | 아주아주 오래전에... 어. 어어!

@@ -11,12 +11,12 @@ Loaf: Proceeding to patrol the stalls! Hup, hup, hup, hup, hup, hup! | 노점 �
 
 [WelshCorgiLv4]
 Loaf: Report! Herded today: nine melons, four benches, one picnic! | 보고! 금일 몰이 실적은 수박 아홉, 벤치 넷, 소풍객 한 팀!
-Mayor: The picnic has complained. They're in the tool shed. | 소풍객이 항의했어요. 지금 창고에 계시다고.
+Mayor: The picnic has complained. They're in the tool shed. | 소풍객들이 항의했어요. 창고에 갇혀 계신대요.
 Loaf: All present and correct! | 전원 이상 없습니다!
 ? Folk like to wander, Sergeant. | 다들 돌아다니는 걸 좋아해요.
 ? Please let the picnic out. | 소풍객은 풀어 주세요.
 Loaf: Understood. It is only that the farm put up a fence, and then I was surplus. | 알겠습니다. 목장에 울타리가 생긴 뒤로 할 일이 없어서 그만.
-Loaf: Replaced by a plank. Permission to droop ears! Thank you! Droop complete! | 널빤지에 밀렸습니다. 귀 좀 처져도 됩니까! 감사합니다! 다 처졌습니다!
+Loaf: Replaced by a plank. Permission to droop ears! Thank you! Droop complete! | 널빤지에 밀렸습니다. 귀를 내려도 되겠습니까! 감사합니다! 귀 내림 완료!
 
 [WelshCorgiLv7]
 Mayor: Sergeant! The nursery outing is lost in the fog. Twelve chicks! | 반장님! 소풍 나온 병아리 열두 마리가 안개 속에 흩어졌어요!

@@ -19,6 +19,10 @@ bool ParseAttribute(std::string_view text, Spread& spread) {
 bool ReadAttribute(std::string_view name, std::string_view text, EmitterRecipe& recipe) {
     const auto is = [&](std::string_view wanted, auto& field) { return name == wanted && ParseAttribute(text, field); };
     EmitterStyle& style = recipe.Style;
+    if (name == "part") {
+        recipe.Part = text;
+        return true;
+    }
     return is("image", recipe.Picture) || is("colors", style.Colors) || is("delay", style.Delay) ||
            is("burst", style.Burst) || is("rate", style.Rate) || is("duration", style.Duration) ||
            is("loop", style.Loop) || is("offset", style.Offset) || is("area", style.Area) ||

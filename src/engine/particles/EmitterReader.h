@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/particles/EmitterStyle.h"
 
 struct Element;
@@ -9,6 +11,8 @@ struct Sprite;
 struct EmitterRecipe {
     EmitterStyle Style;
     const Sprite* Picture{};
+    /// A name that lets the game leave some emitters out, or tint them apart.
+    std::string Part;
 };
 
 /// A mistake throws LoadError.

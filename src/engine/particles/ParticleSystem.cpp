@@ -20,7 +20,7 @@ void ParticleSystem::SetEffect(std::string_view name) {
     _layers.clear();
     for (const Element& emitter : Layouts::Instance().Load("scenes/effects/" + _effect + ".xml").Children) {
         EmitterRecipe recipe = ReadEmitter(emitter);
-        _layers.push_back({Emitter(std::move(recipe.Style)), recipe.Picture});
+        _layers.push_back({Emitter(std::move(recipe.Style)), recipe.Picture, std::move(recipe.Part)});
     }
 }
 
@@ -30,8 +30,30 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Play() {
     const auto frame = static_cast<std::uint64_t>(FrameClock::Instance().Frame());
-    _generator = Generator(frame << 16 | GetNode().SiblingIndex());
-    for (Layer& layer : _layers) layer.Source.Start(_generator);
+    _generator = Generator(_seed.value_or(frame << 16 | GetNode().SiblingIndex()));
+    for (Layer& layer : _layers) {
+        layer.Shown = true;
+        layer.Tint = WHITE;
+        layer.Source.Start(_generator);
+    }
+}
+
+void ParticleSystem::ShowPart(std::string_view part, bool shown, const Color& tint) {
+    for (Layer& layer : _layers) {
+        if (layer.Part != part) continue;
+        layer.Shown = shown;
+        layer.Tint = tint;
+        if (!shown) {
+            layer.Source.StopEmitting();
+            layer.Source.Clear();
+        }
+    }
+}
+
+void ParticleSystem::PlayFrom(std::uint64_t seed) {
+    Stop();
+    _seed = seed;
+    Play();
 }
 
 void ParticleSystem::Stop() {
@@ -53,10 +75,11 @@ void ParticleSystem::Update() {
 void ParticleSystem::Draw(Painter& painter) {
     const Affine fromWorldUnits = Affine::From(Vec2{0}, 0, Vec2{painter.Unit * CANVAS_UNITS_PER_WORLD_UNIT});
     const Affine fromArtUnits = Affine::From(Vec2{0}, 0, Vec2{1 / CANVAS_UNITS_PER_WORLD_UNIT});
-    for (const auto& [source, picture] : _layers) {
-        for (const Particle& particle : source.Particles()) {
-            painter.Draw(*picture, fromWorldUnits * source.PoseOf(particle) * fromArtUnits,
-                         {.Tint = Tint * source.ColorOf(particle)});
+    for (const Layer& layer : _layers) {
+        if (!layer.Shown) continue;
+        for (const Particle& particle : layer.Source.Particles()) {
+            painter.Draw(*layer.Picture, fromWorldUnits * layer.Source.PoseOf(particle) * fromArtUnits,
+                         {.Tint = Tint * layer.Tint * layer.Source.ColorOf(particle)});
         }
     }
 }

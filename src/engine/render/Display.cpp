@@ -61,6 +61,12 @@ const DrawList& Display::Batch() {
 void Display::OpenWindow(const std::string& title) {
     _window = std::make_unique<GlWindow>(title, Size);
     Size = _window->PixelSize();
+    _window->SetScreenSaver(_bScreenSleep);
+}
+
+void Display::SetScreenSleep(bool allowed) {
+    _bScreenSleep = allowed;
+    if (GlWindow* window = Window()) window->SetScreenSaver(allowed);
 }
 
 GlWindow* Display::Window() const {

@@ -35,6 +35,9 @@ public:
     void OpenWindow(const std::string& title);
     /// Null without one.
     GlWindow* Window() const;
+    /// Whether the screen may dim and sleep while the game runs. A window opened later follows it too.
+    void SetScreenSleep(bool allowed);
+    bool IsScreenSleepAllowed() const { return _bScreenSleep; }
     void Present();
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
@@ -59,4 +62,5 @@ private:
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Photo> _photo;
+    bool _bScreenSleep = true;
 };

@@ -112,6 +112,11 @@ void GlWindow::SetIcon(const Sprite& icon) {
     SDL_SetWindowIcon(_window, whole.get());
 }
 
+void GlWindow::SetScreenSaver(bool allowed) {
+    if (!_bReal) return;
+    allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+}
+
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }

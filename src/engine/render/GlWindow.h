@@ -27,6 +27,8 @@ public:
     /// From the window system's coordinates to screen pixels, y up.
     Vec2 ToScreen(Vec2 point) const;
     void SetIcon(const Sprite& icon);
+    /// Whether the system may blank the screen, or put it to sleep, while the window is open.
+    void SetScreenSaver(bool allowed);
     void Swap();
 
 private:

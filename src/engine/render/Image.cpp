@@ -101,7 +101,7 @@ void Image::Draw(Painter& painter) {
     if (!_sprite && !_bPlain) return;
     if (IsFlipped) painter.Transform.X = -painter.Transform.X;
     Rect area = Area(painter.Unit);
-    if (!painter.IsVisible(area.Grown({area.Size().y * Sway, 0}))) return;
+    if (!painter.IsVisible(area.Grown({area.Size().y * (Sway + std::abs(Lean)), 0}))) return;
 
     Paint paint{Tint, Flash, Shine, Dissolve, Lean, IsAdditive};
     const auto seconds = [] { return ToSeconds(FrameClock::Instance().Now()); };
@@ -129,7 +129,8 @@ void Image::Draw(Painter& painter) {
     const Cutter cutter{painter, *_sprite, paint, shown};
     switch (mode) {
         case eImageMode::Sliced: return cutter.DrawSliced(area);
-        case eImageMode::Tiled: return cutter.DrawTiled(area, Vec2(glm::fract(glm::dvec2(Scroll) * seconds())));
+        case eImageMode::Tiled:
+            return cutter.DrawTiled(area, Vec2(glm::fract(glm::dvec2(Scroll) * seconds())) + Offset);
         case eImageMode::Cover: area = KeepShape(area, _sprite->Bounds.Size(), true); [[fallthrough]];
         default: cutter.Draw(area, {Vec2{0}, Vec2{1}});
     }

@@ -14,6 +14,11 @@ public:
     /// Null draws nothing.
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
     void SetSprite(std::string_view name) { _sprite = Sprite::Get(name); }
+    /// No picture: the widget is filled with the tint.
+    void SetPlain() {
+        _sprite = nullptr;
+        _bPlain = true;
+    }
     const Sprite* GetSprite() const { return _sprite; }
 
     eImageMode Mode = eImageMode::Auto;
@@ -31,6 +36,8 @@ public:
     float Sway = 0;
     /// Tiles a second.
     Vec2 Scroll{0};
+    /// Where tiling starts, in tiles, beyond what Scroll has moved it.
+    Vec2 Offset{0};
 
     void Draw(Painter& painter) override;
     Vec2 Measure(float maxWidth) override;

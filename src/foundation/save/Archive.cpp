@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/time/TimeMgr.h"
 
 using Json = nlohmann::ordered_json;
 
@@ -174,7 +175,22 @@ bool Archive::Value(BigValue& value) {
     return AsText(value);
 }
 
+void Archive::operator()(std::string_view key, DateTime& value) {
+    if (IsLoading() && !Has(key)) {
+        if (const TimeMgr* clock = TimeMgr::Find()) value = clock->CurrentTime;
+        return;
+    }
+    if (!Enter(key)) return;
+    if (!Value(value)) Reject(key);
+    Leave();
+}
+
 bool Archive::Value(DateTime& value) {
+    const TimeMgr* clock = TimeMgr::Find();
+    if (IsLoading() && clock && (_path.back()->is_null() || *_path.back() == "")) {
+        value = clock->CurrentTime;
+        return true;
+    }
     return AsText(value);
 }
 

@@ -37,6 +37,8 @@ public:
         if (!Value(value)) Reject(key);
         Leave();
     }
+    /// A date that is missing, null or empty reads as the trusted clock's time.
+    void operator()(std::string_view key, DateTime& value);
 
     template <class T>
     void InRange(std::string_view key, T& value, std::type_identity_t<T> min, std::type_identity_t<T> max) {

@@ -1,5 +1,9 @@
 #include "foundation/text/StrUtil.h"
 
+#include <array>
+
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "foundation/text/Terms.h"
 #include "foundation/time/TimeMgr.h"
@@ -17,7 +21,7 @@ std::string ToI2(std::string_view key, std::string_view at) {
 }
 
 std::string ToI2(std::string_view key, long long at) {
-    return ToI2(key, std::to_string(at));
+    return ToI2(key, Grouped(at));
 }
 
 std::string GetColorStr(std::string_view color, std::string_view str) {
@@ -34,6 +38,26 @@ std::string GetIconText(eIconTxt icon) {
 
 std::string Grouped(long long number) {
     return fmt::format("{}{}", number < 0 ? "-" : "", fmt::group_digits(number < 0 ? 0ULL - number : number));
+}
+
+std::string OutOf(long long part, long long whole) {
+    return Grouped(part) + " / " + Grouped(whole);
+}
+
+std::string GroupedIfWhole(std::string_view text) {
+    const auto number = ParseNumber<long long>(text);
+    return number ? Grouped(*number) : std::string(text);
+}
+
+std::string DateText(const DateTime& time) {
+    static constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (Terms::Instance().Language == "ko") {
+        return fmt::format("{}. {}. {}. {:02}:{:02}", time.Year(), time.Month(), time.Day(), time.Hour(),
+                           time.Minute());
+    }
+    return fmt::format("{} {} {}, {:02}:{:02}", time.Day(), MONTHS.at(time.Month() - 1), time.Year(), time.Hour(),
+                       time.Minute());
 }
 
 std::string ConvertTimeSpan(TimeSpan time, bool withHour, bool withMin, bool withSec) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Strings.h"
+#include "foundation/time/DateTime.h"
 #include "foundation/time/TimeSpan.h"
 
 /// The pictures that can stand in a line of text.
@@ -21,7 +22,7 @@ inline constexpr const char* FootIcon = "<sprite=4>";
 
 /// The term's text. A missing term is logged and shows as its key.
 std::string ToI2(std::string_view key);
-/// The term's text with every "@" replaced.
+/// The term's text with every "@" replaced; a number is grouped.
 std::string ToI2(std::string_view key, std::string_view at);
 std::string ToI2(std::string_view key, long long at);
 
@@ -31,6 +32,12 @@ std::string GetIconText(eIconTxt icon);
 
 /// With a comma between thousands: 12,500.
 std::string Grouped(long long number);
+/// Progress such as "7,853 / 9,655".
+std::string OutOf(long long part, long long whole);
+/// A whole number grouped as above, any other text as it stands.
+std::string GroupedIfWhole(std::string_view text);
+/// A day and time in the reader's own order: "1 Jun 2026, 13:04" or "2026. 6. 1. 13:04".
+std::string DateText(const DateTime& time);
 /// Such as "2hours 5sec ", without whole days.
 std::string ConvertTimeSpan(TimeSpan time, bool withHour, bool withMin, bool withSec);
 /// How long until a saved date, or that "Infinity" never comes.

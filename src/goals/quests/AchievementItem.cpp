@@ -30,7 +30,7 @@ void AchievementItem::UpdateVariableUI() {
 }
 
 void AchievementItem::ShowCapped() {
-    ShowState(eState::Done);
+    ShowState(eState::Capped);
     txt_description->SetText(StrUtil::GetQuestDescription(Data->QuestType, Data->ProgressMax));
     txt_progress->SetText("Clear !");
     txt_reward->SetText("-");

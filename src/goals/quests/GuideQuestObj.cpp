@@ -54,7 +54,8 @@ void GuideQuestObj::CloseContent() {
 
 void GuideQuestObj::UpdateRewardValueUI() {
     if (_content->IsActiveSelf())
-        txt_reward->SetText(StrUtil::GetAssetIconValueTxt(eAsset::Cash, Util::GUIDE_QUEST_COEF));
+        txt_reward->SetText(
+            ConvertUnit::ToCash(DataMgr::Instance().InGame->AverageAllSiteFee * Util::GUIDE_QUEST_COEF));
 }
 
 void GuideQuestObj::UpdateVariableUI() {

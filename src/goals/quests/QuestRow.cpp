@@ -11,7 +11,6 @@
 #include "model/town/TownTexts.h"
 
 namespace {
-constexpr Color READY_PAPER{1, 0.97f, 0.72f, 1};
 constexpr Color DONE_PAPER{0.85f, 0.85f, 0.85f, 1};
 constexpr Color COUNTING_FILL{0.62f, 0.82f, 0.85f, 1};
 constexpr Color FULL_FILL{0.7f, 0.93f, 0.42f, 1};
@@ -40,10 +39,11 @@ void QuestRow::OnDisable() {
 
 void QuestRow::ShowState(eState state) {
     const bool bReady = state == eState::Ready;
-    const bool bDone = state == eState::Done;
-    img_BG->Tint = bDone ? DONE_PAPER : bReady ? READY_PAPER : WHITE;
+    const bool bDone = state == eState::Done || state == eState::Capped;
+    img_BG->SetSprite(bReady ? "theme/card-ready" : "theme/card");
+    img_BG->Tint = bDone ? DONE_PAPER : WHITE;
     fill->Tint = state == eState::Counting ? COUNTING_FILL : FULL_FILL;
-    _pad->SetActive(bReady);
+    _pad->SetActive(bReady || state == eState::Capped);
     btn_reward->SetActive(!bDone);
     btn_reward->SetInteractable(bReady);
 }
@@ -51,7 +51,7 @@ void QuestRow::ShowState(eState state) {
 void QuestRow::ShowProgress(std::int64_t before) {
     const std::int64_t need = before + _quest->NeedCount;
     txt_description->SetText(StrUtil::GetQuestDescription(_quest->QuestType, need));
-    txt_progress->SetText(fmt::format("{} / {}", before + _quest->ProgressCount, need));
+    txt_progress->SetText(StrUtil::OutOf(before + _quest->ProgressCount, need));
     slider_progress->SetValue(static_cast<float>(_quest->ProgressCount) / static_cast<float>(_quest->NeedCount));
 }
 

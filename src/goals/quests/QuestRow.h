@@ -17,7 +17,8 @@ public:
     virtual void UpdateVariableUI() = 0;
 
 protected:
-    enum class eState { Counting, Ready, Done };
+    /// Done is claimed for today; Capped is an achievement with no step left, which keeps its mark.
+    enum class eState { Counting, Ready, Done, Capped };
 
     static constexpr int FLYING_PIECES = 5;
 

@@ -32,6 +32,7 @@ void UISpecialQuestItem::SetData(int slotIdx, SpecialQuestPopup& parent) {
     _data = &SpecialQuestPopup::Board().Items.at(slotIdx);
 
     img_icon->SetSprite(CharacterSprite::GetCustomerSprite(_data->Client));
+    img_icon->GetNode().Position.x = Util::GetPictureCustomerPos(_data->Client, true).x;
     txt_name->SetText(StrUtil::ToI2(EnumName(_data->Client)));
     txt_speech->SetText(StrUtil::ToI2(fmt::format("{}_Speech_{}", EnumName(_data->QuestType), _data->SpeechIdx)));
     txt_reward->SetText(StrUtil::GetAssetIconValueTxt(_data->RewardType, _data->RewardCnt) + "\n" +

@@ -48,9 +48,10 @@ void TutorialController::OnLoadCompleteEvent() {
 }
 
 void TutorialController::StartTutorial(int step) {
-    SetActive(true);
     UIMain::Instance().ShowMainUI();
     UIMain::Instance().OnTutorialHideUI();
+    if (step < 0 || step >= std::ssize(_tutorials)) return;
+    SetActive(true);
     StartPart(step);
 }
 

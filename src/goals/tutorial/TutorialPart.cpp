@@ -119,10 +119,10 @@ Routine TutorialPart::LookAt(float x, float y) {
     while (!*arrived) co_await NextFrame();
 }
 
-Routine TutorialPart::TapFirstSite() {
+Routine TutorialPart::TapFirstSite(float below) {
     SiteSelectorParent::Instance().SetSelectedNull();
     Node* floor = FirstSelector().rt_selectorForTutorial;
-    co_await LookAt(floor->WorldPosition().x, floor->WorldPosition().y);
+    co_await LookAt(floor->WorldPosition().x, floor->WorldPosition().y - below);
     co_await Await(&FirstSite()._tutorialAction, floor);
     Hush();
 }

@@ -40,8 +40,9 @@ protected:
     Routine Await(Action* slot, Node* scope, const char* name = "");
     /// Moves the camera to a place in the town, with the screen covered.
     Routine LookAt(float x, float y);
-    /// Points at the first site, whose buttons are hidden, until it is tapped.
-    Routine TapFirstSite();
+    /// Points at the first site, whose buttons are hidden, until it is tapped. The camera looks at a point so far
+    /// below it.
+    Routine TapFirstSite(float below = 0);
     /// Leaves the town to the player until the wallet holds the amount, or has paid it, and nothing is open.
     Routine SaveUp(const char* term, const BigValue* amount, bool (*isPaid)() = nullptr);
     /// Reports a step as done, and waits before the next.

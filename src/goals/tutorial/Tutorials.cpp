@@ -73,6 +73,8 @@ class Tutorial2 final : public TutorialPart {
 
 /// Call the first customer, collect what they pay, and level the store up.
 class Tutorial3 final : public TutorialPart {
+    static constexpr float SITE_BUTTONS_BELOW = 5;
+
     Routine TutorialStart() override {
         if (!Town().Customers->GetCustomer(eCustomer::Rabbit).IsOpen()) co_await MeetTheFirstCustomer();
 
@@ -82,7 +84,8 @@ class Tutorial3 final : public TutorialPart {
         co_await Clear(4);
         UIPopups::Instance().SetShowPopupBlock(false);
 
-        co_await TapFirstSite();
+        // From below, so that the buttons that the tap shows are in view too.
+        co_await TapFirstSite(SITE_BUTTONS_BELOW);
         co_await Clear(5);
         co_await Press(&FirstSelector()._manageBtns->btn_site->GetNode());
         co_await Clear(6);
@@ -99,13 +102,12 @@ class Tutorial3 final : public TutorialPart {
         Hush();
         co_await Clear(1, 0);
         co_await Press(PopupNamed("NewCustomerPopup"), "btn_confirm");
+        // The town is the player's from here: nothing covers it.
+        Light().HideBlind();
         co_await Clear(2);
     }
 
     Routine CollectCash() {
-        // The shop and its piles must be in view, wherever the last step or the last run left the camera.
-        const Vec2 floor = FirstSelector().rt_selectorForTutorial->WorldPosition();
-        co_await LookAt(floor.x, floor.y);
         Say("Tutorial3_2");
         Light().HideBlind();
         LockCamera(false);

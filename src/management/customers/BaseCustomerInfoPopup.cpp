@@ -45,7 +45,7 @@ void BaseCustomerInfoPopup::ShowIntimacy() {
     const std::int64_t exp = _data->IntimacyRemainingExp;
     const std::int64_t need = _data->CurrentNeedLvUpExp();
     slider_intimacyExp->SetValue(static_cast<float>(exp) / static_cast<float>(need));
-    txt_intimacyExp->SetText(fmt::format("{} / {}", exp, need));
+    txt_intimacyExp->SetText(StrUtil::OutOf(exp, need));
 }
 
 void BaseCustomerInfoPopup::ShowBenefits() {

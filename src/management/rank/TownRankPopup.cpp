@@ -12,14 +12,6 @@
 
 REGISTER_COMPONENT(TownRankPopup);
 
-namespace {
-
-std::string OutOf(std::uint64_t part, std::uint64_t whole) {
-    return fmt::format("{} / {}", part, whole);
-}
-
-}  // namespace
-
 void UIPopups::ShowTownRankPopup() {
     Show<TownRankPopup>();
 }
@@ -35,11 +27,12 @@ void TownRankPopup::OnShown() {
     const InGameData& town = *DataMgr::Instance().InGame;
     _plate->Show(wallet.TownLevel);
     img_expFill->SetValue(RankPlate::HonorShare());
-    txt_exp->SetText(wallet.IsTownLevelMax()
-                         ? "Max"
-                         : OutOf(wallet.RemainingHonor, WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1)));
-    txt_siteCnt->SetText(OutOf(town.GetSumFloorStoreCnt(), InGameData::GetSumFloorStoreMaxCnt()));
-    txt_facilityCnt->SetText(OutOf(town.GetSumFacilityOpenCnt(), ToInt(eFacility::Max)));
-    txt_expansionCnt->SetText(OutOf(town.ExpansionStep, InGameData::MAX_EXPANSION));
+    txt_exp->SetText(
+        wallet.IsTownLevelMax()
+            ? "Max"
+            : StrUtil::OutOf(wallet.RemainingHonor, WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1)));
+    txt_siteCnt->SetText(StrUtil::OutOf(town.GetSumFloorStoreCnt(), InGameData::GetSumFloorStoreMaxCnt()));
+    txt_facilityCnt->SetText(StrUtil::OutOf(town.GetSumFacilityOpenCnt(), ToInt(eFacility::Max)));
+    txt_expansionCnt->SetText(StrUtil::OutOf(town.ExpansionStep, InGameData::MAX_EXPANSION));
     txt_totalHonor->SetText(StrUtil::Grouped(static_cast<long long>(wallet.TotalHonor())));
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "management/customers/Looks.h"
 #include "model/costumes/CostumesData.h"
 #include "presentation/sprites/SpriteMgr.h"
@@ -29,5 +30,5 @@ void PieceBar::Show(const CostumeData& costume, const std::string& textAtTop) {
     const unsigned held = costume.CurrentPieceCnt();
     const unsigned cost = costume.GetLevelUpCost(0);
     slider_cnt->SetValue(costume.IsMaxLevel() ? 1 : std::min(static_cast<float>(held) / static_cast<float>(cost), 1.f));
-    txt_cnt->SetText(costume.IsMaxLevel() ? textAtTop : fmt::format("{} / {}", held, cost));
+    txt_cnt->SetText(costume.IsMaxLevel() ? textAtTop : StrUtil::OutOf(held, cost));
 }

@@ -30,6 +30,7 @@
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
 #include "presentation/sprites/SpriteMgr.h"
+#include "presentation/widgets/Marks.h"
 #include "town/staff/SiteStaff.h"
 #include "town/staff/StaffController.h"
 
@@ -37,8 +38,6 @@ REGISTER_COMPONENT(SiteStaffManagePopup);
 
 namespace {
 
-constexpr Color MARK_SELECTED{0.403f, 0.133f, 0.109f};
-constexpr Color MARK_NOT_SELECTED{0.737f, 0.58f, 0.564f};  // NOLINT(modernize-use-std-numbers): a colour
 constexpr float HEART_DELAY = 0.5f;
 constexpr float FOOD_SECONDS = 1;
 constexpr float FOOD_END_SCALE = 0.4f;
@@ -90,7 +89,7 @@ void SiteStaffManagePopup::SetInfo(int siteIdx, int staffIdx) {
     btn_nextStaff->SetActive(Staff().IsStaffA());
     btn_prevStaff->SetActive(!Staff().IsStaffA());
     for (int idx = 0; Image * mark : img_fsSelectMarks)
-        mark->Tint = idx++ == staffIdx ? MARK_SELECTED : MARK_NOT_SELECTED;
+        mark->Tint = idx++ == staffIdx ? Util::color_markSelect : Util::color_markNoneSelect;
 
     _hearts->Show(StaffData::NOT_HIRED);
     rt_levelUpNeedExp->SetActive(false);
@@ -126,7 +125,7 @@ void SiteStaffManagePopup::UpdateVariableUI() {
     rt_levelUpNeedExp->SetActive(progress.Heart != nullptr);
     if (!progress.Heart) return;
     rt_levelUpNeedExp->SetParent(*progress.Heart);
-    txt_levelUpNeedExp->SetText(fmt::format("{} / {}", progress.Exp, progress.NeedExp));
+    txt_levelUpNeedExp->SetText(StrUtil::OutOf(progress.Exp, progress.NeedExp));
 }
 
 void SiteStaffManagePopup::CheckStoryBtn() {

@@ -15,7 +15,6 @@ private:
 
     Text* txt_description{};
     Text* txt_buff{};
-    Node* _curHeartInfo{};
     Text* txt_curHeart{};
     Text* txt_curBurningTime{};
     Node* _nextHeartInfo{};

@@ -23,8 +23,11 @@ REGISTER_COMPONENT(StaffListPopup);
 
 namespace {
 
-/// An empty slot shows the shadow of its kind's first costume.
+/// An empty slot shows the outline of its kind's first costume, in this colour.
 constexpr std::array<std::string_view, ToInt(eCostumeType::Max)> SLOT_SHAPES{"Hat1", "Scarf1", "Apron1"};
+constexpr Color EMPTY_SLOT{0.75f, 0.61f, 0.54f};
+/// A scarf is drawn flatter than a hat or an apron.
+constexpr float WORN_SCARF_SCALE = 1.2f;
 
 }  // namespace
 
@@ -59,7 +62,9 @@ void StaffListPopupItem::ShowCostume(eCostumeType type) {
     const CostumeData* worn = _data->Equiped(type);
     Image& slot = *img_costumes[ToInt(type)];
     slot.SetSprite(StaffSprite::GetCostume(worn ? worn->CostumeKey : SLOT_SHAPES[ToInt(type)]));
-    slot.Tint = worn ? WHITE : Looks::LOCKED_ITEM;
+    slot.Tint = worn ? WHITE : EMPTY_SLOT;
+    slot.Flash = worn ? 0 : 1;
+    slot.GetNode().Scale = Vec2{worn && type == eCostumeType::eScarf ? WORN_SCARF_SCALE : 1};
 }
 
 void StaffListPopupItem::OnClickItem() {

@@ -36,8 +36,14 @@ void ChangeStoreListItem::OnEnableEvent() {
     const bool open = Data->IsOpen();
     const bool reachable = open || Util::IsConditionComplete(Data->Info.OpenConditions);
     txt_storeName->SetText(StrUtil::GetStoreName(Data->Info.StoreType));
-    img_storeView->SetSprite(SiteSprite::GetStoreView(Data->Info.StoreType));
-    img_storeView->Tint = open ? WHITE : UNOPENED_TINT;
+    // One that could be opened now keeps its look a surprise.
+    if (reachable && !open) {
+        img_storeView->SetPlain();
+        img_storeView->Tint = UNOPENED_TINT;
+    } else {
+        img_storeView->SetSprite(SiteSprite::GetStoreView(Data->Info.StoreType));
+        img_storeView->Tint = WHITE;
+    }
     _lockParent->SetActive(!reachable);
     _viewLock->SetActive(reachable && !open);
     _openableNoticeMark->SetActive(!open && Data->IsPurchaseAble());

@@ -22,7 +22,8 @@ namespace {
 constexpr Vec2 SQUEEZED{0.2f, 1};
 constexpr float STRETCH_SECONDS = 1;
 constexpr float FLASH = 0.8f;
-constexpr float FLASH_SECONDS = 1;
+constexpr float FLASH_LAST = 0.2f;
+constexpr float FLASH_PER_SECOND = 0.8f;
 
 }  // namespace
 
@@ -48,7 +49,7 @@ void NewStoreTypePopup::OnShown() {
     SoundMgr::Instance().PlayUISFX(eUISFX::NewStoreType);
     trs_storeTypeParent->Scale = SQUEEZED;
     Tween::Scale(*trs_storeTypeParent, 1.f, STRETCH_SECONDS).Ease(eEase::OutElastic);
-    Tween::Value(*img_storeType, FLASH, 0, FLASH_SECONDS, [this](float flash) {
+    Tween::Value(*img_storeType, FLASH, FLASH_LAST, (FLASH - FLASH_LAST) / FLASH_PER_SECOND, [this](float flash) {
         img_storeType->Flash = flash;
     }).Ease(eEase::Linear);
 }

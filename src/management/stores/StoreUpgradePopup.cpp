@@ -75,5 +75,5 @@ void StoreUpgradePopup::ShowGroupBonus() {
     img_bonusFill->SetValue(static_cast<float>(stores.GetRemainingGroupBonusLv(group)) /
                             StoreTypesData::GROUP_BONUS_GAP);
     txt_bonusProgress->SetText(
-        fmt::format("{} / {}", stores.GetGroupBonusTotalLv(group), StoreTypesData::GROUP_BONUS_GAP * (rank + 1)));
+        StrUtil::OutOf(stores.GetGroupBonusTotalLv(group), StoreTypesData::GROUP_BONUS_GAP * (rank + 1)));
 }

@@ -10,11 +10,11 @@
 REGISTER_COMPONENT(Mole);
 
 void Mole::Bind(Binder& bind) {
-    BIND(_sr);
+    BIND(_sr, sr_shadow);
     bind.ByClass(_col);
 }
 
-void Mole::Init(Vec2 position, Action onCaught) {
+void Mole::Init(Vec2 position, int index, Action onCaught) {
     _onCaught = std::move(onCaught);
     CancelDelayedCalls();
     StopRoutines();
@@ -22,6 +22,8 @@ void Mole::Init(Vec2 position, Action onCaught) {
     GetNode().SetWorldPosition(position);
     _col->IsEnabled = true;
     _sr->Shine = 0;
+    // Moles that overlap are told apart by their shadows.
+    sr_shadow->Tint = {0, 0, 0, 0.04f + 0.02f * static_cast<float>(index)};
     Run(Glow());
 }
 

@@ -8,8 +8,8 @@ class Image;
 /// A mole that glows in the town until it is caught.
 class Mole final : public Component {
 public:
-    /// `onCaught` runs once the catch has been shown.
-    void Init(Vec2 position, Action onCaught);
+    /// `onCaught` runs once the catch has been shown. `index` is its place among the moles.
+    void Init(Vec2 position, int index, Action onCaught);
     void OnSense();
 
 private:
@@ -18,6 +18,7 @@ private:
     Routine Shine();
 
     Image* _sr{};
+    Image* sr_shadow{};
     Collider* _col{};
     Action _onCaught;
 };

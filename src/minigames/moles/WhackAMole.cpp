@@ -33,9 +33,14 @@ void WhackAMole::Init() {
     _researcher->Init(trs_areas->Bounds());
 
     const std::vector<Area*> regions = SpawnRegions();
-    for (Mole* mole : _moles) mole->Init(Random::Pick(regions)->RandomPoint(), [this] { CatchedMole(); });
+    for (int index = 0; Mole * mole : _moles) {
+        mole->Init(Random::Pick(regions)->RandomPoint(), index++, [this] { CatchedMole(); });
+    }
     _molesLeft = static_cast<int>(_moles.size());
     UIWhackAMole::Instance().SetActive(true);
+    // The counter stays behind the result until the game is closed.
+    MiniGameMgr::Instance().OnCloseMiniGame.RemoveAll(this);
+    MiniGameMgr::Instance().OnCloseMiniGame.Add(this, [] { UIWhackAMole::Instance().SetActive(false); });
     UIWhackAMole::Instance().SetMoleCntTxt(_molesLeft);
     Run(CountDown());
 }
@@ -49,9 +54,10 @@ std::vector<Area*> WhackAMole::SpawnRegions() const {
 }
 
 Routine WhackAMole::CountDown() {
-    for (int seconds = PLAY_TIME; seconds > 0; --seconds) {
-        UIWhackAMole::Instance().SetTime(seconds);
+    UIWhackAMole::Instance().SetTime(PLAY_TIME);
+    for (int seconds = PLAY_TIME; seconds > 0;) {
         co_await Seconds(1);
+        UIWhackAMole::Instance().SetTime(--seconds);
     }
     GameOver(false);
 }
@@ -71,6 +77,5 @@ void WhackAMole::GameOver(bool cleared) {
 
 void WhackAMole::OnDisable() {
     MiniGame::OnDisable();
-    UIWhackAMole::Instance().SetActive(false);
     CameraMgr::Instance().TouchUnpause();
 }

@@ -30,9 +30,14 @@ void FoodStoragePopup::Bind(Binder& bind) {
 }
 
 void FoodStoragePopup::OnEnable() {
+    if (StorageButton) StorageButton->SetActive(false);
     for (const eStaffFood food : EnumValues<eStaffFood>()) {
         const unsigned shown = DataMgr::Instance().Wealth->StaffFoodsShown(food);
         for (unsigned i = 0; i < shown; ++i) _foods.Get().SetInfo(food);
     }
     txt_empty->SetActive(_foods.CountActive() == 0);
+}
+
+void FoodStoragePopup::OnDisable() {
+    if (StorageButton) StorageButton->SetActive(true);
 }

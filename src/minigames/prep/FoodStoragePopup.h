@@ -21,9 +21,14 @@ private:
 
 /// Every portion of staff food that the player holds.
 class FoodStoragePopup final : public MiniGamePopup {
+public:
+    /// Hidden while the popup is shown.
+    Node* StorageButton{};
+
 private:
     void Bind(Binder& bind) override;
     void OnEnable() override;
+    void OnDisable() override;
 
     Node* txt_empty{};
     ObjectPool<FoodStoragePopupItem> _foods;

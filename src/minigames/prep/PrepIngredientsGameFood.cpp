@@ -8,6 +8,7 @@
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/prep/FoodTouchPoint.h"
 #include "presentation/particles/ParticleMgr.h"
+#include "presentation/particles/ParticleObj.h"
 #include "presentation/sound/SoundMgr.h"
 
 REGISTER_COMPONENT(PrepIngredientsGameFood);
@@ -17,11 +18,19 @@ namespace {
 constexpr Color GRUBBY{0.8f, 0.72f, 0.62f, 1};
 constexpr float JUMP_HEIGHT = 8 * CANVAS_UNITS_PER_WORLD_UNIT;
 
+/// Of foods 2 to 7.
 Color GetJuiceColor(eStaffFood food) {
-    constexpr std::array JUICES{Color::Hex(0xFF9A3D), Color::Hex(0xD9A066), Color::Hex(0xF2F7E8), Color::Hex(0x9BD26F),
+    constexpr std::array JUICES{Color::Hex(0xD9A066), Color::Hex(0xF2F7E8), Color::Hex(0x9BD26F),
                                 Color::Hex(0xFFE08A), Color::Hex(0xFF6F5E), Color::Hex(0xF5B942)};
-    const auto idx = static_cast<size_t>(food);
+    const auto idx = static_cast<size_t>(ToInt(food) - ToInt(eStaffFood::StaffFood2));
     return idx < JUICES.size() ? JUICES[idx] : WHITE;
+}
+
+/// The first food breaks into pieces; the others splash.
+void SetParticlePiece(ParticleObj& effect, eStaffFood food) {
+    const bool pieces = food == eStaffFood::StaffFood1;
+    effect.ShowPart("pieces", pieces, WHITE);
+    effect.ShowPart("juice", !pieces, GetJuiceColor(food));
 }
 
 }  // namespace
@@ -80,9 +89,9 @@ Routine PrepIngredientsGameFood::Finish() {
     Tween::Scale(node, 0.5f, 0.5f);
     co_await Seconds(0.5);
 
-    ParticleMgr::Instance()
-        .ShowParticle(eParticle::PrepIngredientsFoodDestroy, *node.Parent(), node.WorldPosition())
-        .SetTint(GetJuiceColor(_foodType));
+    SetParticlePiece(ParticleMgr::Instance().ShowParticle(eParticle::PrepIngredientsFoodDestroy, *node.Parent(),
+                                                          node.WorldPosition()),
+                     _foodType);
     sr_food->Tint = WHITE;
     SoundMgr::Instance().PlayUISFX(eUISFX::FruitFinish);
     Tween::Kill(node);

@@ -30,6 +30,7 @@ void UIPrepIngredientsGame::Bind(Binder& bind) {
     BIND_HANDLER(OnClickShowStoragePopup);
     BIND_HANDLER(OnClickChargeEnergyShowAds);
     bind.ByClass(_foodStoragePopup);
+    _foodStoragePopup->StorageButton = btn_foodStorage;
 }
 
 void UIPrepIngredientsGame::OnEnable() {

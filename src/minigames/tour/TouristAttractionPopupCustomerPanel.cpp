@@ -1,12 +1,11 @@
 #include "minigames/tour/TouristAttractionPopupCustomerPanel.h"
 
-#include <fmt/format.h>
-
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "minigames/tour/TouristAttractionPopup.h"
 #include "model/customers/CustomersData.h"
 #include "model/save/DataMgr.h"
@@ -31,7 +30,7 @@ void TouristAttractionPopupCustomerPanelItem::UpdateVariableUI() {
     txt_intimacyLevel->SetText(met ? Data->IntimacyLevelStr() : "0");
     const auto have = Data->IntimacyRemainingExp;
     const auto need = Data->CurrentNeedLvUpExp();
-    txt_intimacyExp->SetText(growing ? fmt::format("{} / {}", have, need) : met ? "MAX" : "");
+    txt_intimacyExp->SetText(growing ? StrUtil::OutOf(have, need) : met ? "MAX" : "");
     slider_intimacyExp->SetValue(growing ? static_cast<float>(have) / static_cast<float>(need) : 0);
 }
 

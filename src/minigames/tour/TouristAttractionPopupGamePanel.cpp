@@ -64,7 +64,7 @@ void TouristAttractionPopupGamePanel::LayItems() {
     for (size_t i = 0; const int tile : Survivors(innerTiles, ITEM_CNT)) {
         TouristItemIcon& piece = *(_itemsOnTiles[tile] = _touristItems[i]);
         piece.GetNode().Position = _tiles[tile]->Position + Vec2{0, 45};
-        piece.Show(items[i], 0.3f * static_cast<float>(i));
+        piece.ShowOnBoard(items[i], 0.3f * static_cast<float>(i));
         ++i;
     }
 }

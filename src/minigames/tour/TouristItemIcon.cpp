@@ -17,10 +17,16 @@ void TouristItemIcon::Show(eTouristItem item, float delay, Action onShown) {
     img_icon->SetSprite(GetTouristItemIcon(item));
     txt_value->SetText(GetTouristItemText(item));
     _shine->SetActive(false);
+    img_icon->Flash = 0;
     SetActive(true);
     Tween::Kill(GetNode());
     GetNode().Scale = Vec2{0};
     Tween::Scale(GetNode(), 1, 0.3f).Ease(eEase::OutBack).Delay(delay).OnComplete(std::move(onShown));
+}
+
+void TouristItemIcon::ShowOnBoard(eTouristItem item, float delay) {
+    Show(item, delay);
+    img_icon->Flash = 1;
 }
 
 void TouristItemIcon::Collect() {

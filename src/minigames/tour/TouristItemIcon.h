@@ -13,7 +13,9 @@ public:
 
     /// Pops up after the delay.
     void Show(eTouristItem item, float delay, Action onShown = {});
-    /// Flashes, and keeps a glow.
+    /// As Show, all bright until it is collected.
+    void ShowOnBoard(eTouristItem item, float delay);
+    /// Fades from bright, and keeps a glow.
     void Collect();
 
 private:

@@ -50,8 +50,8 @@ public:
     Event<SiteData&> OnFloorFinished;
     /// The first site has its third floor. CustomerController listens, and runs PlayGuestSpawnProcess(5, false).
     Event<> OnGuestsInvited;
-    /// An empty floor of this site got a store. SiteParent runs CheckBuildSite, CustomerController
-    /// UpdateMaxEnterCustomerCnt, and BtnFastLevelUp checks itself.
+    /// An empty floor of this site got a store. SiteParent runs CheckBuildSite and CustomerController
+    /// UpdateMaxEnterCustomerCnt. BtnFastLevelUp does not listen: the store change screen updates it after any change.
     Event<int> OnFirstStore;
 
     void Fields(Archive& a) override;

@@ -96,7 +96,8 @@ std::string GetAssetIconValueTxt(eAsset type, const BigValue& rewardCnt, bool us
 std::string GetAssetNameAndCntStr(eAsset type, const BigValue& cnt) {
     const bool bAmount = type == eAsset::Cash || type == eAsset::Leaf;
     if (!bAmount && type != eAsset::Gem && !IsItem(type)) return NO_NAME;
-    return fmt::format("{} {}{}", GetAssetName(type), bAmount ? "" : " x", GetAssetValueTxt(type, cnt));
+    // One blank before the amount, or the " x" of a count, never both.
+    return GetAssetName(type) + (bAmount ? " " : " x") + GetAssetValueTxt(type, cnt);
 }
 
 std::string GetConditionStr(const OpenCondition& condition) {
@@ -111,8 +112,8 @@ std::string GetConditionStr(const OpenCondition& condition) {
         return ToI2("@Condition_GetTipObjCash_UpPercent", HALF_FULL_PERCENT);
     }
     const std::string_view term = TermOf(condition.ConditionType);
-    if (const auto guest = condition.Guest()) return Fill(term, NameOf(*guest), condition.Value);
-    return term.empty() ? "" : ToI2(term, condition.Value);
+    if (const auto guest = condition.Guest()) return Fill(term, NameOf(*guest), GroupedIfWhole(condition.Value));
+    return term.empty() ? "" : ToI2(term, GroupedIfWhole(condition.Value));
 }
 
 std::string GetConditionStrs(const std::vector<OpenCondition>& conditions) {
@@ -122,7 +123,7 @@ std::string GetConditionStrs(const std::vector<OpenCondition>& conditions) {
 }
 
 std::string GetQuestDescription(eQuest type, std::int64_t needCount) {
-    const std::string count = std::to_string(needCount);
+    const std::string count = Grouped(needCount);
     if (const auto group = IndexIn(type, eQuest::Group1Customer, eQuest::Group5Customer)) {
         return Fill("@Quest_#GroupCustomer", GetStoreGroupName(eStoreGroup{*group}), count);
     }

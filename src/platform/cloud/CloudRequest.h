@@ -19,11 +19,15 @@ struct CloudResult {
     /// Whom a sign-in signed in.
     std::string UserID;
     std::string Error;
+    /// The cloud refused the token as expired or invalid, which a new one may mend.
+    bool TokenRefused = false;
 
     static CloudResult Unreachable(std::string why) {
         return {.Status = eCloudStatus::Unreachable, .Error = std::move(why)};
     }
-    static CloudResult Refused(std::string why) { return {.Status = eCloudStatus::Refused, .Error = std::move(why)}; }
+    static CloudResult Refused(std::string why, bool tokenRefused = false) {
+        return {.Status = eCloudStatus::Refused, .Error = std::move(why), .TokenRefused = tokenRefused};
+    }
 
     bool IsOk() const { return Status == eCloudStatus::Ok; }
     bool HasValue() const { return IsOk() && Json != "null"; }

@@ -57,15 +57,17 @@ void CollisionDataPopup::SetInfo(Action notWriteEvent) {
 
     const DateTime lastPlayed = data.Auth->LastPlayTime;
     ShowFact(*txt_deviceLastPlayTime, "LastPlayTime", DEVICE_COLOR,
-             lastPlayed == DateTime() ? "-" : lastPlayed.ToString());
+             lastPlayed == DateTime() ? "-" : StrUtil::DateText(lastPlayed));
     ShowFact(*txt_deviceTotalLevel, "TotalStoreLv", DEVICE_COLOR,
-             std::to_string(data.InGame->GetTotalFloorStoreLevel()));
+             StrUtil::Grouped(data.InGame->GetTotalFloorStoreLevel()));
     ShowFact(*txt_deviceTotalPlayTime, "TotalPlayTime", DEVICE_COLOR, PlayTimeText(data.Auth->TotalPlayTime));
 
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the choice is offered only when the cloud holds a town
     const UserData& cloud = CloudSync::Instance().CloudData.value();
-    ShowFact(*txt_cloudLastPlayTime, "LastPlayTime", CLOUD_COLOR, cloud.LastPlayTime);
-    ShowFact(*txt_cloudTotalLevel, "TotalStoreLv", CLOUD_COLOR, std::to_string(cloud.TotalFloorStoreLevel));
+    const auto cloudPlayed = DateTime::Parse(cloud.LastPlayTime);
+    ShowFact(*txt_cloudLastPlayTime, "LastPlayTime", CLOUD_COLOR,
+             cloudPlayed ? StrUtil::DateText(*cloudPlayed) : cloud.LastPlayTime);
+    ShowFact(*txt_cloudTotalLevel, "TotalStoreLv", CLOUD_COLOR, StrUtil::Grouped(cloud.TotalFloorStoreLevel));
     ShowFact(*txt_cloudTotalPlayTime, "TotalPlayTime", CLOUD_COLOR, PlayTimeText(cloud.TotalPlayTime));
 }
 

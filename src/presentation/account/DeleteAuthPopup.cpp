@@ -24,7 +24,8 @@ constexpr int SUPPORT_TAB = 1;
 }  // namespace
 
 void UIPopups::ShowDeleteAuthPopup() {
-    ShowOnce<DeleteAuthPopup>("screens/one-off/delete-auth.xml");
+    // Over whatever was waiting, or the button that asked for it would seem to do nothing.
+    ShowOnce<DeleteAuthPopup>("screens/one-off/delete-auth.xml", {}, true);
 }
 
 void DeleteAuthPopup::Bind(Binder& bind) {

@@ -22,8 +22,15 @@ using StrUtil::ToI2;
 
 namespace {
 
-std::string LoginName(eAuthType type) {
-    return type == eAuthType::Email ? "Email" : ToI2(type == eAuthType::Anonymous ? "Anonymous" : "Google");
+/// Nothing for an account that has not signed in.
+std::optional<std::string> LoginName(eAuthType type) {
+    switch (type) {
+        case eAuthType::Anonymous: return ToI2("Anonymous");
+        case eAuthType::Email: return "Email";
+        case eAuthType::Google: return ToI2("Google");
+        case eAuthType::GameCenter: return ToI2("Game Center");
+        default: return std::nullopt;
+    }
 }
 
 std::string SupportMailBody() {
@@ -61,9 +68,11 @@ void SupportContent::OnEnable() {
 void SupportContent::UpdateUI() {
     const AccountMgr& account = AccountMgr::Instance();
     txt_userID->SetText(ToI2("UserID") + " : " + AccountMgr::UserID());
-    txt_currentLogin->SetText(ToI2("@CurrentLogin", StrUtil::GetColorStr("#EA5A00", LoginName(account.AuthType))));
-    _googleObjs->SetActive(!account.HasCloudSaves());
-    _cloudSaveObjs->SetActive(account.HasCloudSaves());
+    if (const auto name = LoginName(account.AuthType))
+        txt_currentLogin->SetText(ToI2("@CurrentLogin", StrUtil::GetColorStr("#EA5A00", *name)));
+    const bool anonymous = account.AuthType == eAuthType::Anonymous;
+    _googleObjs->SetActive(anonymous);
+    _cloudSaveObjs->SetActive(!anonymous);
 }
 
 void SupportContent::SetSaving(bool saving) {

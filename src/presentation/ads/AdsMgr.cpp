@@ -32,7 +32,7 @@ void AdsMgr::Init() {
 }
 
 bool AdsMgr::IsLoadingComplete() const {
-    return AdNetwork::Instance().IsReady();
+    return AdNetwork::Instance().IsReady(_adUnitId);
 }
 
 BigValue AdsMgr::CalculateCashToAdsBuff(const BigValue& cash) {
@@ -40,7 +40,7 @@ BigValue AdsMgr::CalculateCashToAdsBuff(const BigValue& cash) {
 }
 
 void AdsMgr::LoadRewardedAd() {
-    AdNetwork::Instance().Load();
+    AdNetwork::Instance().Load(_adUnitId);
 }
 
 void AdsMgr::ShowAd(Action rewardEvent, eAdsList type) {
@@ -52,7 +52,7 @@ void AdsMgr::ShowAd(Action rewardEvent, eAdsList type) {
         return;
     }
     _rewardEvent = std::move(rewardEvent);
-    AdNetwork::Instance().Show();
+    AdNetwork::Instance().Show(_adUnitId);
     FBAnalytics::Send("Ads_Android_" + EnumName(type));
     FBAnalytics::Send("Ads_Android_ShowAd");
 }
@@ -62,8 +62,8 @@ void AdsMgr::OnRewardedAdLoadedEvent() {
     OnAdsLoadComplete.Raise();
 }
 
-void AdsMgr::OnRewardedAdLoadFailedEvent() {
-    Log::Debug("Ads Loaded Fail : {}", _loadFailedCnt);
+void AdsMgr::OnRewardedAdLoadFailedEvent(const std::string& unitId) {
+    Log::Debug("Ads Loaded Fail : {} : {}", _loadFailedCnt, unitId);
     const bool quick = _loadFailedCnt < QUICK_RETRIES;
     if (quick) ++_loadFailedCnt;
     _retry =

@@ -23,10 +23,12 @@ public:
 private:
     void LoadRewardedAd();
     void OnRewardedAdLoadedEvent();
-    void OnRewardedAdLoadFailedEvent();
+    void OnRewardedAdLoadFailedEvent(const std::string& unitId);
     void OnRewardedAdReceivedRewardEvent();
     void ReceiveReward();
 
+    /// This build's rewarded-ad unit, as the ad network names it.
+    const std::string _adUnitId = "5c1e0b7a93d24f68";
     Action _rewardEvent;
     int _loadFailedCnt = 0;
     TaskHandle _retry;

@@ -24,18 +24,20 @@ void HouseAd::Bind(Binder& bind) {
     BIND_HANDLER(OnClickClose);
 }
 
-void HouseAd::Load() {
-    After(0, [this] {
+void HouseAd::Load(const std::string& unitId) {
+    After(0, [this, unitId] {
         _bLoaded = Device::Instance().Working.Ads;
-        (_bLoaded ? OnLoaded : OnLoadFailed).Raise();
+        _loadedUnit = unitId;
+        _bLoaded ? OnLoaded.Raise() : OnLoadFailed.Raise(unitId);
     });
 }
 
-bool HouseAd::IsReady() const {
-    return _bLoaded && Device::Instance().Working.Ads;
+bool HouseAd::IsReady(const std::string& unitId) const {
+    return _bLoaded && unitId == _loadedUnit && Device::Instance().Working.Ads;
 }
 
-void HouseAd::Show() {
+// What was loaded is what is shown: the caller has asked IsReady first.
+void HouseAd::Show(const std::string& /*unitId*/) {
     _bLoaded = false;
     for (size_t i = 0; i < _pitch.size(); ++i) _pitch[i]->SetActive(i == _shownCnt % _pitch.size());
     ++_shownCnt;

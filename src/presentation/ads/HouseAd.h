@@ -9,9 +9,9 @@ class Text;
 /// The desktop's ad network: a five-second poster for one of the town's own shops.
 class HouseAd final : public Component, public AdNetwork {
 public:
-    void Load() override;
-    bool IsReady() const override;
-    void Show() override;
+    void Load(const std::string& unitId) override;
+    bool IsReady(const std::string& unitId) const override;
+    void Show(const std::string& unitId) override;
 
 private:
     void Bind(Binder& bind) override;
@@ -24,6 +24,7 @@ private:
     std::vector<Node*> _pitch;
     Slider* _progress{};
     Text* txt_remaining{};
+    std::string _loadedUnit;
     size_t _shownCnt = 0;
     bool _bLoaded = false;
     TaskHandle cor_play;

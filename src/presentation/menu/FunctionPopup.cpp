@@ -2,8 +2,10 @@
 #include "foundation/text/StrUtil.h"
 #include "model/account/AccountMgr.h"
 #include "model/save/DataMgr.h"
+#include "presentation/links/MiniGameLink.h"
 #include "presentation/messages/UIMessages.h"
 #include "presentation/popups/Popup.h"
+#include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 
 /// The menu. All its entries but the cloud save are shortcuts.
@@ -12,6 +14,19 @@ class FunctionPopup final : public Popup {
         Popup::Bind(bind);
         BIND(_cloudSaving);
         BIND_HANDLER(OnClickCloudSave);
+    }
+
+    // The menu gives way to the first popup and to a mini-game.
+    void OnShown() override {
+        Popup::OnShown();
+        PopupMgr::Instance().OnAddFirstPopupEvent.Add(this, &FunctionPopup::RemovePopup);
+        if (MiniGameLink* games = MiniGameLink::Find()) games->OnPlayMiniGame.Add(this, &FunctionPopup::RemovePopup);
+    }
+
+    void OnHidden() override {
+        PopupMgr::Instance().OnAddFirstPopupEvent.RemoveAll(this);
+        if (MiniGameLink* games = MiniGameLink::Find()) games->OnPlayMiniGame.RemoveAll(this);
+        Popup::OnHidden();
     }
 
     void OnClickCloudSave() {

@@ -19,8 +19,8 @@ void ParticleObj::Play(std::string_view effect, Node& parent, Vec2 pos, float si
     _system->Play();
 }
 
-void ParticleObj::SetTint(const Color& tint) {
-    _system->Tint = tint;
+void ParticleObj::ShowPart(std::string_view part, bool shown, const Color& tint) {
+    _system->ShowPart(part, shown, tint);
 }
 
 void ParticleObj::Update() {

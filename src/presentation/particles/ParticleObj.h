@@ -9,7 +9,8 @@ struct Color;
 class ParticleObj final : public PoolingObj {
 public:
     void Play(std::string_view effect, Node& parent, Vec2 pos, float size);
-    void SetTint(const Color& tint);
+    /// As ParticleSystem::ShowPart.
+    void ShowPart(std::string_view part, bool shown, const Color& tint);
 
 private:
     void Bind(Binder& bind) override;

@@ -40,8 +40,10 @@ Vec2& CameraPosition() {
     return CameraMgr::Instance().MainCamera().GetNode().Position;
 }
 
+/// The half of the day in the reader's own words: AM or 오전.
 std::string ClockText(DateTime time) {
-    return fmt::format("{} {}:{:02}", time.Hour() < 12 ? "AM" : "PM", (time.Hour() + 11) % 12 + 1, time.Minute());
+    return fmt::format("{} {}:{:02}", StrUtil::ToI2(time.Hour() < 12 ? "ClockAM" : "ClockPM"),
+                       (time.Hour() + 11) % 12 + 1, time.Minute());
 }
 
 /// Empty on a machine that has no battery.

@@ -1,5 +1,7 @@
 #include "presentation/sprites/SpriteMgr.h"
 
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "model/customers/CustomerKind.h"
@@ -27,10 +29,28 @@ const Sprite* OfMember(std::string prefix, NamedEnum auto member) {
     return ToInt(member) < 0 ? nullptr : Named(std::move(prefix), EnumName(member));
 }
 
+/// One of `name`, `name-2`, `name-3` … as far as they are drawn.
+const Sprite* AnyOf(const std::string& name) {
+    std::vector<const Sprite*> looks{Sprite::Get(name)};
+    while (const Sprite* next = Sprite::Find(name + "-" + std::to_string(looks.size() + 1))) looks.push_back(next);
+    return Random::Pick(looks);
+}
+
 }  // namespace
 
 const Sprite* CharacterSprite::GetCustomerSprite(eCustomer customer) {
     return OfMember("portraits/", customer);
+}
+
+Vec2 Util::GetPictureCustomerPos(eCustomer type, bool toLeft) {
+    float x = 0;
+    switch (type) {
+        case eCustomer::Beaver: x = 13.5f; break;
+        case eCustomer::Squirrel: x = 23; break;
+        case eCustomer::Pelkin: x = 8.2f; break;
+        default: break;
+    }
+    return {toLeft ? -x : x, 0};
 }
 
 const Sprite* CharacterSprite::GetGuestSprite(eGuest guest) {
@@ -58,7 +78,7 @@ const Sprite* SiteSprite::GetStoreIcon(eStoreType type) {
 }
 
 const Sprite* SiteSprite::GetStoreHandleItem(eStoreType type) {
-    return OfMember("items/", type);
+    return ToInt(type) < 0 ? nullptr : AnyOf("items/" + EnumName(type));
 }
 
 const Sprite* SiteSprite::GetStoreHandleItemBag(int idx) {
@@ -66,7 +86,7 @@ const Sprite* SiteSprite::GetStoreHandleItemBag(int idx) {
 }
 
 const Sprite* SiteSprite::GetStallHandleItem(int idx) {
-    return Numbered("items/Stall", idx + 1);
+    return AnyOf("items/Stall" + std::to_string(idx + 1));
 }
 
 const Sprite* FacilitySprite::GetFacility(eFacility type) {

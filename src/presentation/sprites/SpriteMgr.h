@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Math.h"
+
 struct Sprite;
 
 enum class eAsset;
@@ -22,6 +24,11 @@ const Sprite* GetCustomerSprite(eCustomer customer);
 const Sprite* GetGuestSprite(eGuest guest);
 }  // namespace CharacterSprite
 
+namespace Util {
+/// How far a kind's portrait sits to one side in its frame, in canvas units: the way it faces, or the other.
+Vec2 GetPictureCustomerPos(eCustomer type, bool toLeft);
+}  // namespace Util
+
 namespace StaffSprite {
 /// `None` gives the face shown for hiring.
 const Sprite* GetFaceIcon(eStaffType type);
@@ -36,9 +43,10 @@ namespace SiteSprite {
 const Sprite* GetStoreView(eStoreType type);
 /// Null for `None`.
 const Sprite* GetStoreIcon(eStoreType type);
-/// What a customer carries away.
+/// What a customer carries away: one of the store type's, at random.
 const Sprite* GetStoreHandleItem(eStoreType type);
 const Sprite* GetStoreHandleItemBag(int idx);
+/// One of the stall's, at random.
 const Sprite* GetStallHandleItem(int idx);
 }  // namespace SiteSprite
 

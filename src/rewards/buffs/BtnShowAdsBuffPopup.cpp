@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
@@ -25,16 +26,20 @@ class BtnShowAdsBuffPopup final : public HudWidget {
 
     void OnLoadCompleteEvent() override {
         Buffs().OnBuffEnd.Add(this, &BtnShowAdsBuffPopup::CheckImg);
-        _bCalledLoadComplete = true;
         CheckImg();
+        _bNoticeOff = true;
+        _bCalledLoadComplete = true;
     }
 
     void OnEnable() override {
-        if (_bCalledLoadComplete) CheckImg();
+        if (!_bCalledLoadComplete) return;
+        cor_flash.Stop();
+        CheckImg();
     }
 
+    // By the button's own state: a popup at start-up hides the HUD bars, and the dot must be there when they return.
     void CheckImg() {
-        if (!IsActive()) return;
+        if (!GetNode().IsActiveSelf()) return;
         for (const eAdsBuff buff : EnumValues<eAdsBuff>()) img_buffs[ToInt(buff)]->SetActive(Buffs().IsBuffOn(buff));
         if (Buffs().IsAnyBuffOn()) {
             _bNoticeOff = false;

@@ -1,13 +1,12 @@
 #include "rewards/shop/ShopPopupCostumeContentGachaItem.h"
 
-#include <fmt/format.h>
-
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/text/StrUtil.h"
 #include "model/costumes/CostumeData.h"
 #include "presentation/sound/SoundMgr.h"
 #include "presentation/sprites/SpriteMgr.h"
@@ -55,9 +54,9 @@ Routine ShopPopupCostumeContentGachaItem::DoValue(CostumeGachaResult result) {
     for (float time = 0; time < COUNT_SECONDS; time += DeltaTime()) {
         const float pieces = float(result.CntWhenGacha) + float(result.AddCnt) * time / COUNT_SECONDS;
         slider_cnt->SetValue(pieces / float(cost));
-        txt_cnt->SetText(fmt::format("{} / {}", static_cast<unsigned>(pieces), cost));
+        txt_cnt->SetText(StrUtil::OutOf(static_cast<unsigned>(pieces), cost));
         co_await NextFrame();
     }
     slider_cnt->SetValue(1);
-    txt_cnt->SetText(fmt::format("{} / {}", result.CntWhenGacha + result.AddCnt, cost));
+    txt_cnt->SetText(StrUtil::OutOf(result.CntWhenGacha + result.AddCnt, cost));
 }

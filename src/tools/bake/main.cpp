@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/bake/AtlasBaker.h"
+#include "tools/bake/IconBaker.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -12,7 +13,12 @@ int main(int argc, char** argv) {
             BakeAtlas(arguments[1], arguments[2]);
             return 0;
         }
-        std::cerr << "usage: brindlemoor-bake atlas FOLDER OUTPUT_FOLDER\n";
+        if (arguments.size() == 4 && arguments[0] == "icon") {
+            BakeIcon(arguments[1], std::stoi(arguments[2]), arguments[3]);
+            return 0;
+        }
+        std::cerr << "usage: brindlemoor-bake atlas FOLDER OUTPUT_FOLDER\n"
+                     "       brindlemoor-bake icon SVG SIZE OUTPUT.png\n";
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
     }

@@ -159,7 +159,8 @@ void CustomerController::SpawnChatterCustomer(bool isAuto, int cnt) {
     for (int i = 0; i < cnt; ++i) {
         const float x = left + GROUP_GAP * static_cast<float>(i);
         BaseCustomer* customer = Spawn(isAuto, {x, entrance.Min.y}, {x, entrance.Max.y});
-        if (!customer) return;
+        // The call-in has been paid for, so it counts even when no kind could come.
+        if (!customer) break;
         const bool isLast = i == cnt - 1;
         if (i != 0 && !isLast) continue;
         _chatterPool.Get().SetInfo(*customer->trs_posHeart, cnt, isLast);

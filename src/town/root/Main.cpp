@@ -40,9 +40,9 @@ void Main::OnLoadCompleteEvent() {
     _facilityParent->OnLoadCompleteEvent();
     NotPickedUpCashSensor::Instance().OnLoadCompleteEvent();
     TrashController::Instance().OnLoadCompleteEvent();
+    SiteConstructionParent::Instance().CheckConstruction();
     StaffController::Instance().OnLoadCompleteEvent();
     CheckExpansion();
-    SiteConstructionParent::Instance().CheckConstruction();
 }
 
 Rect Main::TownEntrance() const {

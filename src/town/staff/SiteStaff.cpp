@@ -71,9 +71,9 @@ void SiteStaff::StartResting() {
 }
 
 void SiteStaff::GoToRest() {
-    // Any spot but the last one.
+    // Any spot but the last one; the first walk may take any.
     const int spotCnt = static_cast<int>(_restPoses.size());
-    _lastRestPos = (_lastRestPos + Random::Range(1, spotCnt)) % spotCnt;
+    _lastRestPos = _lastRestPos < 0 ? Random::Range(0, spotCnt) : (_lastRestPos + Random::Range(1, spotCnt)) % spotCnt;
     _moveToPosStateRestDelay = Random::Range(MIN_REST_DELAY, MAX_REST_DELAY);
     const Vec2 spot = MatchedSite->GetNode().WorldPosition() + _restPoses[_lastRestPos];
     Restart(cor_moveCycle, MoveTo(spot, eStaffState::Rest));

@@ -16,6 +16,8 @@ public:
     void Init(StaffData& data, Site& site);
     void PlayWorkProcess();
     eStaffState State() const { return _state; }
+    /// Where it may rest, from its site.
+    const std::vector<Vec2>& RestSpots() const { return _restPoses; }
 
     StaffData* Data{};
     Site* MatchedSite{};
@@ -37,7 +39,8 @@ private:
 
     /// From the site.
     std::vector<Vec2> _restPoses;
-    int _lastRestPos = 0;
+    /// None before the first walk.
+    int _lastRestPos = -1;
     eStaffState _state = eStaffState::Move;
     float _remainingNextBurningDelay = 0;
     int _moveToPosStateRestDelay = 0;

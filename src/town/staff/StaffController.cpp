@@ -21,11 +21,11 @@ void StaffController::Init() {
         auto& staff = (data.IsStaffA() ? _staffAPrefab : _staffBPrefab)->Make<SiteStaff>(GetNode());
         staff.Init(data, SiteParent::Instance().GetSite(data.MatchedSite.SiteIdx));
         _staffs.push_back(&staff);
+        CheckStaffOn(static_cast<int>(_staffs.size()) - 1);
     }
 }
 
 void StaffController::OnLoadCompleteEvent() {
-    for (int staffIdx = 0; staffIdx < std::ssize(_staffs); ++staffIdx) CheckStaffOn(staffIdx);
     _cleanerStaff->SetActive(true);
     _cleanerStaff->PlayWorkProcess();
 }

@@ -46,6 +46,10 @@ void AutoTout::OnTooMuchCustomer() {
     Restart(cor_move, Wander());
 }
 
+void AutoTout::OnDisable() {
+    TimeMgr::Instance().DecreaseTimePerSec.Remove(this, &AutoTout::Spawn);
+}
+
 void AutoTout::Spawn() {
     _data->DecreaseTime();
     UpdateVariableUI();

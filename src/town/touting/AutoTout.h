@@ -23,6 +23,7 @@ private:
 
     void Bind(Binder& bind) override;
     void OnOpened() override { SetSkin(); }
+    void OnDisable() override;
     void Spawn();
     void EndRun();
     void ShowRunning(bool running);

@@ -15,6 +15,7 @@ void EventStream::Feed(std::string_view bytes) {
     for (size_t end = 0; _state == eState::Open && (end = _unread.find('\n')) != std::string::npos;) {
         std::string_view line(_unread.data(), end);
         if (line.ends_with('\r')) line.remove_suffix(1);
+        _bHeard = true;
         OnLine(line);
         _unread.erase(0, end + 1);
     }

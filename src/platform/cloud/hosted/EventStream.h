@@ -13,6 +13,8 @@ public:
     eState State() const { return _state; }
     /// Whether an event has come since this was last asked.
     bool TakeChange() { return std::exchange(_bChanged, false); }
+    /// Whether anything at all has come.
+    bool HasHeard() const { return !_unread.empty() || _bHeard; }
     const nlohmann::ordered_json& Value() const { return _value; }
 
 private:
@@ -24,5 +26,6 @@ private:
     std::string _data;
     nlohmann::ordered_json _value;
     bool _bChanged = false;
+    bool _bHeard = false;
     eState _state = eState::Open;
 };

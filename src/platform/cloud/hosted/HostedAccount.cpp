@@ -23,6 +23,15 @@ void Require(const std::string& url, const std::string& setting) {
     throw std::runtime_error(setting + ": a hosted cloud needs an https address (plain http on loopback only)");
 }
 
+/// Whether a refusal's error, as a message or the message of an object, is about the token rather than the call.
+bool BlamesTheToken(const Json& body) {
+    const Json& error = body.is_object() && body.contains("error") ? body["error"] : Json();
+    const Json& message = error.is_object() && error.contains("message") ? error["message"] : error;
+    std::string text = message.is_string() ? message.get<std::string>() : "";
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find("token") != std::string::npos || text.find("expired") != std::string::npos;
+}
+
 }  // namespace
 
 CloudResult ToCloudResult(const HttpResponse& response) {
@@ -33,7 +42,8 @@ CloudResult ToCloudResult(const HttpResponse& response) {
     }
     const bool refused =
         response.Code == 401 || ((response.Code == 400 || response.Code == 403) && body.contains("error"));
-    return refused ? CloudResult::Refused(response.Problem) : CloudResult::Unreachable(response.Problem);
+    return refused ? CloudResult::Refused(response.Problem, BlamesTheToken(body))
+                   : CloudResult::Unreachable(response.Problem);
 }
 
 HostedAccount::HostedAccount(SettingValues settings)
@@ -59,7 +69,7 @@ CloudResult HostedAccount::WithToken(HttpClient& http, const Call& call) {
     const Tokens tokens = Current();
     if (tokens.Id.empty()) return CloudResult::Refused("not signed in");
     CloudResult first = call(tokens.Id);
-    if (first.Status != eCloudStatus::Refused) return first;
+    if (!first.TokenRefused) return first;
     const CloudResult renewal = Adopt(Renew(http, tokens.Refresh), tokens.Refresh);
     return renewal.IsOk() ? call(Current().Id) : renewal;
 }

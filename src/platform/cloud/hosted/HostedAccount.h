@@ -22,7 +22,7 @@ public:
     explicit HostedAccount(SettingValues settings);
 
     CloudResult Execute(HttpClient& http, const CloudRequest& request);
-    /// A refusal may only mean that the token has expired, so the call is tried once more with a new one.
+    /// When the cloud refuses the token, the call is tried once more with a new one.
     CloudResult WithToken(HttpClient& http, const Call& call);
     std::string UrlOf(const std::string& path, const std::string& idToken) const;
 

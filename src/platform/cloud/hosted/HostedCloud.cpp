@@ -58,8 +58,9 @@ void HostedCloud::Execute(HttpClient& http, const CloudRequest& request) {
         case eCloudCall::Set:
         case eCloudCall::Update: return Answer(id, AskDatabase(http, request));
         case eCloudCall::Listen:
-            _streams.emplace_back(_account, request.Target,
-                                  [this, id](CloudResult value) { Answer(id, std::move(value)); });
+            _streams.emplace_back(
+                _account, request.Target, [this, id](CloudResult value) { Answer(id, std::move(value)); },
+                _toldNotStreaming);
             return;
         case eCloudCall::StopListening: return _streams.clear();
         // A hosted database has no place for events, so they never leave the device.

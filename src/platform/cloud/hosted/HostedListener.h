@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -14,7 +15,8 @@ public:
     /// Called on that thread.
     using Report = std::function<void(CloudResult)>;
 
-    HostedListener(HostedAccount& account, std::string path, Report report);
+    /// `toldNotStreaming` is shared by a cloud's listeners, so that an answer that does not stream is told once.
+    HostedListener(HostedAccount& account, std::string path, Report report, std::atomic_flag& toldNotStreaming);
 
 private:
     void Run(const std::stop_token& stop);
@@ -25,5 +27,6 @@ private:
     std::string _path;
     Report _report;
     std::string _seen;
+    std::atomic_flag& _toldNotStreaming;
     std::jthread _thread;
 };

@@ -106,7 +106,9 @@ HttpResponse HttpClient::SendOnce(const HttpRequest& request) {
 
     const auto code = transfer.Info<long>(CURLINFO_RESPONSE_CODE);
     const auto* redirect = transfer.Info<const char*>(CURLINFO_REDIRECT_URL);
-    return {code, std::move(transfer.Body), "HTTP status " + std::to_string(code), redirect ? redirect : ""};
+    const auto* type = transfer.Info<const char*>(CURLINFO_CONTENT_TYPE);
+    return {code, std::move(transfer.Body), "HTTP status " + std::to_string(code), redirect ? redirect : "",
+            type ? type : ""};
 }
 
 std::string HttpClient::RunToEnd(const Transfer& transfer) {
@@ -119,5 +121,5 @@ std::string HttpClient::RunToEnd(const Transfer& transfer) {
         }
         curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr);
     }
-    return "given up";
+    return _stop.stop_requested() ? "given up" : SILENCE;
 }

@@ -20,6 +20,7 @@ struct HttpResponse {
     /// Safe to log: it holds nothing of the address, which carries tokens.
     std::string Problem;
     std::string RedirectUrl;
+    std::string ContentType;
 };
 
 /// Blocking requests for one thread, which a stop request cuts short at once.
@@ -29,6 +30,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
     ~HttpClient();
+
+    /// The problem of an answer that went silent before its end.
+    static constexpr const char* SILENCE = "nothing came for too long";
 
     /// Https, or plain http to this machine.
     static bool IsSafe(const std::string& url);
