@@ -69,6 +69,12 @@ inline double ShadedScreens(const DrawList& list, Vec2 screen, bool trimmed = tr
         if (call.IsLighting) continue;
         for (std::size_t i = call.First; i < call.First + call.Count; ++i) {
             const Quad& quad = list.Quads[i];
+            // A picture drawn in pieces is one quad whole.
+            const auto same = [&](const Quad& other) {
+                return other.Place.X == quad.Place.X && other.Place.Y == quad.Place.Y &&
+                       other.Place.Origin == quad.Place.Origin && other.Uv == quad.Uv;
+            };
+            if (!trimmed && i > call.First && same(list.Quads[i - 1])) continue;
             const Rect part = trimmed ? quad.Part : Rect{Vec2{0}, Vec2{1}};
             std::vector<Vec2> shape{quad.Place * part.Min, quad.Place * Vec2{part.Max.x, part.Min.y},
                                     quad.Place * part.Max, quad.Place * Vec2{part.Min.x, part.Max.y}};

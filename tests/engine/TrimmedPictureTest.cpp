@@ -68,6 +68,22 @@ TEST_F(TrimmedPicture, DrawsNothingWhereOnlyItsClearMarginWouldShow) {
     EXPECT_TRUE(Drawn("").empty());
 }
 
+TEST_F(TrimmedPicture, IsDrawnInItsPiecesWhenSquareToTheScreenAndWholeWhenTurned) {
+    _sprite.Pieces = {{{0.5f, 0.5f}, {0.75f, 1}}, {{0.75f, 0.5f}, {1, 0.75f}}};
+    std::vector<Quad> quads = Drawn("");
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].Part, _sprite.Pieces[0]);
+    EXPECT_EQ(quads[1].Part, _sprite.Pieces[1]);
+    EXPECT_EQ(quads[0].Place.Origin, quads[1].Place.Origin) << "one quad, in two parts";
+
+    quads = Drawn(R"(mode="stretch" fill="right" amount="0.7")");
+    ASSERT_EQ(quads.size(), 1u) << "the second piece is not shown";
+
+    quads = Drawn(R"(rotation="10")");
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].Part, _sprite.Drawn) << "turned, the pieces' edges might not meet";
+}
+
 TEST(TrimmedAtlas, EveryDrawnPartLiesOnItsPage) {
     Services services;
     services.Add<Atlases>();

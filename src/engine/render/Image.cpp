@@ -19,10 +19,11 @@ struct Cutter {
         if (cut.IsEmpty()) return;
         const auto shareAt = [&](Vec2 point) { return part.At((point - rect.Min) / rect.Size()); };
         const Rect share{shareAt(cut.Min), shareAt(cut.Max)};
-        const Rect drawn = share.Intersection(Picture.Drawn);
-        if (drawn.IsEmpty()) return;
-        To.Draw(Picture.Page, {Picture.Uv.At(share.Min), Picture.Uv.At(share.Max)}, cut, With,
-                {(drawn.Min - share.Min) / share.Size(), (drawn.Max - share.Min) / share.Size()});
+        const Rect uv{Picture.Uv.At(share.Min), Picture.Uv.At(share.Max)};
+        Picture.EachPart(share, To.Transform * Cover(cut, With.Lean), [&](const Rect& drawn) {
+            To.Draw(Picture.Page, uv, cut, With,
+                    {(drawn.Min - share.Min) / share.Size(), (drawn.Max - share.Min) / share.Size()});
+        });
     }
 
     void DrawSliced(const Rect& area) const {

@@ -16,7 +16,9 @@ void Put(Painter& painter, Texture* texture, const Rect& uv, Affine place, const
 }  // namespace
 
 void Painter::Draw(const Sprite& sprite, const Affine& place, const Paint& paint) {
-    Put(*this, sprite.Page, sprite.Uv, Transform * place * Cover(sprite.Bounds, paint.Lean), paint, sprite.Drawn);
+    const Affine whole = Transform * place * Cover(sprite.Bounds, paint.Lean);
+    sprite.EachPart({Vec2{0}, Vec2{1}}, whole,
+                    [&](const Rect& part) { Put(*this, sprite.Page, sprite.Uv, whole, paint, part); });
 }
 
 void Painter::Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint, const Rect& part) {

@@ -31,6 +31,11 @@ static_assert(PADDING % GRID == 0, "cells must lie on the smallest level's grid"
 /// How far a sample of the smallest level reaches, in pixels of the page. A sprite keeps this much of its clear margin
 /// round what it draws, so that where its quad ends, nothing would have been drawn anyway.
 constexpr int MARGIN = GRID * 3 / 2;
+/// A picture that is mostly clear inside is drawn as the rectangles, on a grid of this many pixels, that hold what it
+/// draws, if they leave out enough of it and are few enough.
+constexpr int PIECE_CELL = 16;
+constexpr int MOST_PIECES = 24;
+constexpr double MOST_OF_THE_AREA = 0.75;
 
 /// A sprite's pixels, cut to the part of it that is drawn.
 struct Picture {
@@ -39,6 +44,8 @@ struct Picture {
     /// out as they would uncut.
     PageRect drawn;
     Bitmap pixels;
+    /// In the cut's pixels; none when the whole cut is drawn as one.
+    std::vector<PageRect> pieces;
 };
 
 struct Cell {
@@ -67,6 +74,69 @@ std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
     return sprites;
 }
 
+/// The cells of the grid that hold a pixel within MARGIN of something drawn, as rows of runs, each run grown down over
+/// the rows below that have the same run.
+std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
+    const int columns = (cut.width + cell - 1) / cell;
+    const int rows = (cut.height + cell - 1) / cell;
+    std::vector<bool> used(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x) {
+            if (cut.At(x, y).a == 0) continue;
+            for (int row = std::max(y - MARGIN, 0) / cell; row <= std::min(y + MARGIN, cut.height - 1) / cell; ++row) {
+                for (int column = std::max(x - MARGIN, 0) / cell;
+                     column <= std::min(x + MARGIN, cut.width - 1) / cell; ++column)
+                    used[static_cast<std::size_t>(row * columns + column)] = true;
+            }
+        }
+    }
+    std::vector<PageRect> pieces;
+    std::vector<PageRect> open;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<PageRect> runs;
+        for (int column = 0; column < columns;) {
+            if (!used[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && used[static_cast<std::size_t>(row * columns + column)]) ++column;
+            runs.push_back({first, row, column - first, 1});
+        }
+        std::vector<PageRect> next;
+        for (PageRect run : runs) {
+            const auto above = std::ranges::find_if(
+                open, [&](const PageRect& piece) { return piece.x == run.x && piece.width == run.width; });
+            if (above != open.end()) {
+                run = {above->x, above->y, above->width, above->height + 1};
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        std::ranges::move(open, std::back_inserter(pieces));
+        open = std::move(next);
+    }
+    std::ranges::move(open, std::back_inserter(pieces));
+    for (PageRect& piece : pieces) {
+        piece = {piece.x * cell, piece.y * cell, std::min(piece.width * cell, cut.width - piece.x * cell),
+                 std::min(piece.height * cell, cut.height - piece.y * cell)};
+    }
+    return pieces;
+}
+
+/// Pieces for a picture that is worth drawing in them.
+std::vector<PageRect> ChoosePieces(const Bitmap& cut) {
+    const double whole = static_cast<double>(cut.width) * cut.height;
+    for (int cell = PIECE_CELL; cell < std::max(cut.width, cut.height); cell *= 2) {
+        std::vector<PageRect> pieces = Pieces(cut, cell);
+        double area = 0;
+        for (const PageRect& piece : pieces) area += static_cast<double>(piece.width) * piece.height;
+        if (area > MOST_OF_THE_AREA * whole) return {};
+        if (pieces.size() <= MOST_PIECES) return pieces;
+    }
+    return {};
+}
+
 Picture Cut(const SpriteSource& sprite) {
     Bitmap whole = Rasterise(sprite);
     int left = whole.width;
@@ -82,18 +152,18 @@ Picture Cut(const SpriteSource& sprite) {
             bottom = std::max(bottom, y + 1);
         }
     }
-    if (right == 0) return {&sprite, {}, Bitmap(0, 0)};
+    if (right == 0) return {&sprite, {}, Bitmap(0, 0), {}};
     left = std::max(left - MARGIN, 0) / GRID * GRID;
     top = std::max(top - MARGIN, 0) / GRID * GRID;
     right = std::min(right + MARGIN, whole.width);
     bottom = std::min(bottom + MARGIN, whole.height);
     const PageRect drawn{left, top, right - left, bottom - top};
-    if (drawn.width == whole.width && drawn.height == whole.height) return {&sprite, drawn, std::move(whole)};
     Bitmap cut(drawn.width, drawn.height);
     for (int y = 0; y < drawn.height; ++y) {
         for (int x = 0; x < drawn.width; ++x) cut.At(x, y) = whole.At(left + x, top + y);
     }
-    return {&sprite, drawn, std::move(cut)};
+    std::vector<PageRect> pieces = ChoosePieces(cut);
+    return {&sprite, drawn, std::move(cut), std::move(pieces)};
 }
 
 void Place(const Picture& picture, std::vector<Page>& pages) {
@@ -184,6 +254,9 @@ void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
           << drawn.x << ' ' << drawn.y << ' ' << drawn.width << ' ' << drawn.height;
     for (const double number : sprite.viewBox) index << ' ' << number;
     for (const double number : sprite.slices) index << ' ' << number;
+    index << ' ' << cell.picture->pieces.size();
+    for (const PageRect& piece : cell.picture->pieces)
+        index << ' ' << drawn.x + piece.x << ' ' << drawn.y + piece.y << ' ' << piece.width << ' ' << piece.height;
     index << '\n';
 }
 
