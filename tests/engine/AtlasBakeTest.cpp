@@ -43,7 +43,7 @@ TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
     ASSERT_TRUE(Bake(R"(<symbol id="Pane" viewBox="-10 0 40 20" data-slice="1 2 3 4">
         <use href="#glass" stroke="none"/><path d="M20 0v20"/></symbol>)"));
     EXPECT_EQ(ReadFile(_folder / "town.atlas"),
-              "page town-0.qoi 64 48\nsprite props/Pane 0 4 4 60 30 0 0 54 30 -10 0 40 20 1 2 3 4 0\n");
+              "page town-0.qoi 64 48\nsprite props/Pane 0 4 4 60 30 0 0 54 30 -10 0 40 20 1 2 3 4 0 0 0 0 0\n");
     EXPECT_EQ(PixelAt("town-0.qoi", 10, 10), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 0, 0), 0x66000066u);
     EXPECT_EQ(PixelAt("town-0.qoi", 30, 10), 0u);
@@ -56,19 +56,22 @@ TEST_F(AtlasBake, DrawsSharedShapesPremultipliedWithExtrudedEdges) {
 }
 
 TEST_F(AtlasBake, KeepsOnlyWhatIsDrawnWithAMarginOnTheGridOfTheSmallestLevel) {
-    // 150 pixels square, drawn from 60 to 90 each way; and one with nothing in it.
-    ASSERT_TRUE(Bake("<symbol id='Dot' viewBox='0 0 100 100'><rect x='40' y='40' width='20' height='20' fill='red' "
-                     "stroke='none'/></symbol><symbol id='Clear' viewBox='0 0 100 100'/>"));
+    // 150 pixels square, drawn from 60 to 90 each way, and opaque where no sample reaches past that; and one with
+    // nothing in it.
+    ASSERT_TRUE(
+        Bake("<symbol id='Dot' viewBox='0 0 100 100'><rect x='40' y='40' width='20' height='20' fill='red' "
+             "stroke='none'/></symbol><symbol id='Clear' viewBox='0 0 100 100'/>"));
     EXPECT_EQ(ReadFile(_folder / "town.atlas"),
-              "page town-0.qoi 64 64\nsprite props/Dot 0 -48 -48 150 150 52 52 44 44 0 0 100 100 0 0 0 0 0\n"
-              "sprite props/Clear 0 56 4 150 150 0 0 0 0 0 0 100 100 0 0 0 0 0\n");
+              "page town-0.qoi 64 64\nsprite props/Dot 0 -48 -48 150 150 52 52 44 44 0 0 100 100 0 0 0 0 66 66 16 16 0\n"
+              "sprite props/Clear 0 56 4 150 150 0 0 0 0 0 0 100 100 0 0 0 0 0 0 0 0 0\n");
     EXPECT_EQ(PixelAt("town-0.qoi", 4 + 7, 4 + 7), 0u) << "the margin";
     EXPECT_EQ(PixelAt("town-0.qoi", 4 + 8, 4 + 8), 0xFF0000FFu) << "where the drawing starts";
 }
 
 TEST_F(AtlasBake, AFrameThatIsClearInsideIsDrawnInPiecesThatHoldAllItDraws) {
-    ASSERT_TRUE(Bake("<symbol id='Ring' viewBox='0 0 200 200'><rect x='10' y='10' width='180' height='180' "
-                     "fill='none' stroke='red' stroke-width='4'/></symbol>"));
+    ASSERT_TRUE(
+        Bake("<symbol id='Ring' viewBox='0 0 200 200'><rect x='10' y='10' width='180' height='180' "
+             "fill='none' stroke='red' stroke-width='4'/></symbol>"));
     const std::string index = ReadFile(_folder / "town.atlas");
     std::istringstream line(index.substr(index.find("sprite")));
     std::string word;
@@ -78,7 +81,7 @@ TEST_F(AtlasBake, AFrameThatIsClearInsideIsDrawnInPiecesThatHoldAllItDraws) {
     double skip = 0;
     line >> word >> word >> word >> x >> y >> skip >> skip;
     for (int& number : drawn) line >> number;
-    for (int i = 0; i < 8; ++i) line >> skip;
+    for (int i = 0; i < 12; ++i) line >> skip;
     std::size_t count = 0;
     line >> count;
     std::vector<std::array<int, 4>> pieces(count);

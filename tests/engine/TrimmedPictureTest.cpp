@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <map>
 #include <sstream>
 
 #include "engine/SceneFixture.h"
@@ -84,9 +87,11 @@ TEST_F(TrimmedPicture, IsDrawnInItsPiecesWhenSquareToTheScreenAndWholeWhenTurned
     EXPECT_EQ(quads[0].Part, _sprite.Drawn) << "turned, the pieces' edges might not meet";
 }
 
-TEST(TrimmedAtlas, EveryDrawnPartLiesOnItsPage) {
+TEST(TrimmedAtlas, EveryDrawnPartLiesOnItsPageAndEveryLevelIsOpaqueAroundItsOpaquePart) {
     Services services;
     services.Add<Atlases>();
+    std::map<const Texture*, std::shared_ptr<SDL_Surface>> pages;
+    int opaque = 0;
     for (const auto& index : ListFiles(BakedPath("art"), ".atlas")) {
         std::istringstream lines(ReadFile(index));
         for (std::string kind, name; lines >> kind >> name; lines.ignore(1024, '\n')) {
@@ -97,8 +102,26 @@ TEST(TrimmedAtlas, EveryDrawnPartLiesOnItsPage) {
             for (const Vec2 corner : {uv.Min, uv.Max}) {
                 EXPECT_TRUE(Rect({Vec2{0}, Vec2{1}}).Contains(corner)) << name;
             }
+            if (sprite.Opaque.IsEmpty()) continue;
+            ++opaque;
+            auto& page = pages[sprite.Page];
+            if (!page) page = Atlases::Pixels(*sprite.Page);
+            ASSERT_TRUE(page);
+            // What a sample inside may read of the page: 6 pixels round, on the grid of 4 of the smallest level.
+            const Vec2 size(sprite.Page->Size);
+            const glm::ivec2 a(glm::round(sprite.Uv.At(sprite.Opaque.Min) * size));
+            const glm::ivec2 b(glm::round(sprite.Uv.At(sprite.Opaque.Max) * size));
+            const glm::ivec2 from = (glm::min(a, b) - 6) / 4 * 4;
+            const glm::ivec2 to = (glm::max(a, b) + 6 + 3) / 4 * 4;
+            int seen = 0;
+            for (int y = from.y; y < to.y; ++y) {
+                for (int x = from.x; x < to.x; ++x)
+                    seen += static_cast<const std::uint8_t*>(page->pixels)[y * page->pitch + x * 4 + 3] < 255;
+            }
+            EXPECT_EQ(seen, 0) << name;
         }
     }
+    EXPECT_GT(opaque, 0);
 }
 
 }  // namespace

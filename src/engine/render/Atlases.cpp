@@ -33,15 +33,18 @@ void Atlases::ReadIndex(const std::filesystem::path& file) {
         words >> page >> corner.x >> corner.y >> pixels.x >> pixels.y >> drawnCorner.x >> drawnCorner.y >>
             drawnPixels.x >> drawnPixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y >> slice.Left >> slice.Top >>
             slice.Right >> slice.Bottom;
-        std::size_t pieces = 0;
-        words >> pieces;
-        for (std::size_t i = 0; i < pieces && words; ++i) {
+        // A rectangle within the sprite, in pixels from its top left, as a share from its bottom left.
+        const auto share = [&] {
             Vec2 from;
             Vec2 size;
             words >> from.x >> from.y >> size.x >> size.y;
-            sprite.Pieces.push_back({Vec2{from.x, pixels.y - from.y - size.y} / pixels,
-                                     Vec2{from.x + size.x, pixels.y - from.y} / pixels});
-        }
+            return Rect{Vec2{from.x, pixels.y - from.y - size.y} / pixels,
+                        Vec2{from.x + size.x, pixels.y - from.y} / pixels};
+        };
+        sprite.Opaque = share();
+        std::size_t pieces = 0;
+        words >> pieces;
+        for (std::size_t i = 0; i < pieces && words; ++i) sprite.Pieces.push_back(share());
         if (!words) throw LoadError(file, line, "not a sprite");
 
         sprite.Page = &_pages.at(firstPage + page);

@@ -29,6 +29,9 @@ struct Sprite {
     /// The share of Bounds that has anything in it, from (0, 0) at the bottom left to (1, 1) at the top right: the page
     /// holds only this part, so nothing else of Uv may be drawn.
     Rect Drawn{Vec2{0}, Vec2{1}};
+    /// A share as Drawn is where every level of the page is opaque, so that no sample taken inside it sees through;
+    /// empty when there is none.
+    Rect Opaque;
     /// Shares as Drawn is, that cover all it draws when it is mostly clear inside; none when Drawn is drawn whole.
     std::vector<Rect> Pieces;
 

@@ -46,6 +46,8 @@ struct Picture {
     Bitmap pixels;
     /// In the cut's pixels; none when the whole cut is drawn as one.
     std::vector<PageRect> pieces;
+    /// In the cut's pixels, where every level samples only opaque pixels; empty when there is no such place.
+    PageRect opaque;
 };
 
 struct Cell {
@@ -84,8 +86,8 @@ std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
         for (int x = 0; x < cut.width; ++x) {
             if (cut.At(x, y).a == 0) continue;
             for (int row = std::max(y - MARGIN, 0) / cell; row <= std::min(y + MARGIN, cut.height - 1) / cell; ++row) {
-                for (int column = std::max(x - MARGIN, 0) / cell;
-                     column <= std::min(x + MARGIN, cut.width - 1) / cell; ++column)
+                for (int column = std::max(x - MARGIN, 0) / cell; column <= std::min(x + MARGIN, cut.width - 1) / cell;
+                     ++column)
                     used[static_cast<std::size_t>(row * columns + column)] = true;
             }
         }
@@ -124,6 +126,36 @@ std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
     return pieces;
 }
 
+/// The largest rectangle of opaque pixels, shrunk so that no sample of any level taken inside it reaches a pixel
+/// outside: to whole pixels of the smallest level, then by as far as such a sample reaches.
+PageRect Opaque(const Bitmap& cut) {
+    std::vector<int> heights(static_cast<std::size_t>(cut.width) + 1);
+    PageRect best;
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x)
+            heights[static_cast<std::size_t>(x)] = cut.At(x, y).a == 255 ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        // Each column's run of opaque pixels up to this row, widened while its neighbours are as tall.
+        std::vector<int> rising;
+        for (int x = 0; x <= cut.width; ++x) {
+            while (!rising.empty() &&
+                   heights[static_cast<std::size_t>(rising.back())] >= heights[static_cast<std::size_t>(x)]) {
+                const int height = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height) best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    const auto inset = [](int low, int high) {
+        return std::pair{RoundUp(low, GRID) + MARGIN, high / GRID * GRID - MARGIN};
+    };
+    const auto [left, right] = inset(best.x, best.Right());
+    const auto [top, bottom] = inset(best.y, best.Bottom());
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
 /// Pieces for a picture that is worth drawing in them.
 std::vector<PageRect> ChoosePieces(const Bitmap& cut) {
     const double whole = static_cast<double>(cut.width) * cut.height;
@@ -152,7 +184,7 @@ Picture Cut(const SpriteSource& sprite) {
             bottom = std::max(bottom, y + 1);
         }
     }
-    if (right == 0) return {&sprite, {}, Bitmap(0, 0), {}};
+    if (right == 0) return {&sprite, {}, Bitmap(0, 0), {}, {}};
     left = std::max(left - MARGIN, 0) / GRID * GRID;
     top = std::max(top - MARGIN, 0) / GRID * GRID;
     right = std::min(right + MARGIN, whole.width);
@@ -163,7 +195,8 @@ Picture Cut(const SpriteSource& sprite) {
         for (int x = 0; x < drawn.width; ++x) cut.At(x, y) = whole.At(left + x, top + y);
     }
     std::vector<PageRect> pieces = ChoosePieces(cut);
-    return {&sprite, drawn, std::move(cut), std::move(pieces)};
+    const PageRect opaque = Opaque(cut);
+    return {&sprite, drawn, std::move(cut), std::move(pieces), opaque};
 }
 
 void Place(const Picture& picture, std::vector<Page>& pages) {
@@ -214,7 +247,7 @@ Bitmap Halved(const Bitmap& above) {
         for (int x = 0; x < half.width; ++x) {
             const std::array<const Pixel*, 4> quad{&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y),
                                                    &above.At(2 * x, 2 * y + 1), &above.At(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](std::uint8_t Pixel::* channel) {
+            const auto mean = [&](std::uint8_t Pixel::*channel) {
                 int sum = 2;
                 for (const Pixel* pixel : quad) sum += pixel->*channel;
                 return static_cast<std::uint8_t>(sum / 4);
@@ -245,15 +278,22 @@ Bitmap WithMipLevels(const Bitmap& page) {
 }
 
 /// The page rectangle is where the whole sprite would lie, so it may reach past its cell: only the drawn part, given
-/// next within the sprite, is on the page.
+/// next within the sprite, is on the page. After the slices come the opaque part and the pieces, also within the
+/// sprite.
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
     const SpriteSource& sprite = *cell.picture->sprite;
     const PageRect& drawn = cell.picture->drawn;
     index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING - drawn.x << ' '
-          << cell.rect.y + PADDING - drawn.y << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight << ' '
-          << drawn.x << ' ' << drawn.y << ' ' << drawn.width << ' ' << drawn.height;
+          << cell.rect.y + PADDING - drawn.y << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight << ' ' << drawn.x
+          << ' ' << drawn.y << ' ' << drawn.width << ' ' << drawn.height;
     for (const double number : sprite.viewBox) index << ' ' << number;
     for (const double number : sprite.slices) index << ' ' << number;
+    const PageRect& opaque = cell.picture->opaque;
+    if (opaque.width == 0) {
+        index << " 0 0 0 0";
+    } else {
+        index << ' ' << drawn.x + opaque.x << ' ' << drawn.y + opaque.y << ' ' << opaque.width << ' ' << opaque.height;
+    }
     index << ' ' << cell.picture->pieces.size();
     for (const PageRect& piece : cell.picture->pieces)
         index << ' ' << drawn.x + piece.x << ' ' << drawn.y + piece.y << ' ' << piece.width << ' ' << piece.height;
