@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -7,16 +5,7 @@
 #include "engine/loop/WindowLoop.h"
 #include "engine/render/GlWindow.h"
 
-namespace {
-
-constexpr int MMAP_THRESHOLD = 1 << 20;
-
-}  // namespace
-
 int main(int argc, char** argv) try {
-    // Pages read on other threads, and the driver's textures, are freed long after they were made. A fixed threshold
-    // gives each back to the system when it goes, where the default's rising one keeps it in the heap for good.
-    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
     SettingValues settings = SettingValues::ForDesktop();
     CLI::App flags("Brindlemoor: a little town of animal shoppers");
     settings.AddSharedFlags(flags);
