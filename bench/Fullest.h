@@ -61,12 +61,16 @@ inline double HeapMiB() {
     return static_cast<double>(info.uordblks + info.hblkhd) / MIB;
 }
 
-/// How many times over the quads of a list cover the screen, lights left out: what the renderer shades. Untrimmed,
-/// each picture's quad counts whole, clear margins and all.
+/// How many times over the quads of a list cover the screen inside their clips: what the renderer shades. The lights,
+/// drawn small, count as the one pass that lays them over the screen. Untrimmed, each picture's quad counts whole,
+/// clear margins and all.
 inline double ShadedScreens(const DrawList& list, Vec2 screen, bool trimmed = true) {
     double area = 0;
     for (const DrawList::Call& call : list.Calls) {
-        if (call.IsLighting) continue;
+        if (call.IsLighting) {
+            area += static_cast<double>(screen.x) * screen.y;
+            continue;
+        }
         for (std::size_t i = call.First; i < call.First + call.Count; ++i) {
             const Quad& quad = list.Quads[i];
             // A picture drawn in pieces is one quad whole.

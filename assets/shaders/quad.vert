@@ -5,7 +5,7 @@ layout(location = 1) in vec2 origin;
 layout(location = 2) in vec4 uvRect;
 layout(location = 3) in vec4 tintIn;
 layout(location = 4) in vec4 effectsIn;
-layout(location = 5) in vec2 kindAndSlot;
+layout(location = 5) in float kind;
 layout(location = 6) in vec4 part;
 
 uniform vec2 screen;
@@ -14,14 +14,16 @@ out vec2 uv;
 out vec2 corner;
 flat out vec4 tint;
 flat out vec4 effects;
-flat out ivec2 choice;
+
+// Quad::eKind.
+const float ADDITIVE = 1.0;
 
 void main() {
     corner = mix(part.xy, part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     uv = mix(uvRect.xy, uvRect.zw, corner);
-    tint = vec4(tintIn.rgb * tintIn.a, tintIn.a);
+    // Added light leaves what lies beneath as it is: with premultiplied blending, that is an alpha of nothing.
+    tint = vec4(tintIn.rgb * tintIn.a, kind == ADDITIVE ? 0.0 : tintIn.a);
     effects = effectsIn;
-    choice = ivec2(kindAndSlot);
     vec2 pixel = origin + axes.xy * corner.x + axes.zw * corner.y;
     gl_Position = vec4(pixel / screen * 2.0 - 1.0, 0.0, 1.0);
 }

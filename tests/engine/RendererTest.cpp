@@ -96,3 +96,84 @@ TEST_F(NewPage, GoesInPiecesOfAtMostTwoMebibytesThatAddUpToAllOfItsLevels) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Quads of each kind side by side, each over its own square of a small picture.
+class Shading : public testing::Test {
+protected:
+    static constexpr int SQUARE = 8;
+    static constexpr int COUNT = 12;
+    static constexpr glm::ivec2 PICTURE{SQUARE * COUNT, SQUARE};
+
+    using Rgb = std::array<int, 3>;
+
+    void Add(Quad quad, Texture* texture, Color tint) {
+        quad.Place = Cover({Vec2(float(SQUARE * _added), 0), Vec2(float(SQUARE * (_added + 1)), SQUARE)});
+        quad.Uv = {Vec2{0}, Vec2{1}};
+        _list.Add(quad, texture, tint);
+        ++_added;
+    }
+
+    /// The middle of each square, as drawn.
+    std::vector<Rgb> Draw() {
+        Texture picture;
+        _renderer.DrawInto(_list, picture, PICTURE);
+        std::vector<Rgb> middles;
+        for (int i = 0; i < _added; ++i) {
+            const std::size_t at = (std::size_t(SQUARE / 2) * PICTURE.x + std::size_t(SQUARE * i + SQUARE / 2)) * 4;
+            middles.push_back({picture.Pixels[at], picture.Pixels[at + 1], picture.Pixels[at + 2]});
+        }
+        return middles;
+    }
+
+    struct Engine {
+        Engine() { AddEngineServices(Them, Vec2(PICTURE), Audio::eOutput::Silent); }
+        Services Them;
+    } _engine;
+    GlWindow _context;
+    Renderer _renderer;
+    DrawList _list;
+    int _added = 0;
+};
+
+TEST_F(Shading, EachKindOfQuadDrawsItsOwnEffect) {
+    // Opaque and premultiplied.
+    Texture paint{.Size = {2, 2}, .ChangedTo = 2};
+    for (int i = 0; i < 4; ++i) paint.Pixels.insert(paint.Pixels.end(), {200, 100, 50, 255});
+    Texture ink{.Size = {2, 2}, .Pixels = std::vector<std::uint8_t>(4, 255), .Channels = 1, .ChangedTo = 2};
+    _list.Begin({Vec2{0}, Vec2(PICTURE)});
+
+    using K = Quad::eKind;
+    const Rgb background{59, 38, 33};
+    struct Case {
+        const char* What;
+        Quad Drawn;
+        Texture* On;
+        Color Tint;
+        Rgb Expected;
+    };
+    const std::vector<Case> cases{
+        {"a picture", {.Kind = K::Picture}, &paint, WHITE, {200, 100, 50}},
+        {"a tinted picture", {.Kind = K::Picture}, &paint, {1, 0.5f, 0, 1}, {200, 50, 0}},
+        {"a half-clear picture", {.Kind = K::Picture}, &paint, {1, 1, 1, 0.5f}, {130, 69, 42}},
+        {"an added picture", {.Kind = K::Additive}, &paint, WHITE, {255, 138, 83}},
+        {"a grey picture", {.Effects = {0, 0, 0, 255}, .Kind = K::Picture}, &paint, WHITE, {124, 124, 124}},
+        {"a flashing picture", {.Effects = {255, 0, 0, 0}, .Kind = K::Picture}, &paint, WHITE, {255, 255, 255}},
+        {"a dissolved picture", {.Effects = {0, 0, 255, 0}, .Kind = K::Picture}, &paint, WHITE, background},
+        {"a plain colour", {.Kind = K::Plain}, nullptr, {0, 0, 1, 1}, {0, 0, 255}},
+        {"a glyph", {.Effects = {128}, .Kind = K::Glyph}, &ink, {0, 1, 0, 1}, {0, 255, 0}},
+        {"a dial swept round", {.Effects = {0, 0, 0, 255}, .Kind = K::Dial}, &paint, WHITE, {200, 100, 50}},
+        {"a grey dial", {.Effects = {255, 0, 0, 255}, .Kind = K::Dial}, &paint, WHITE, {124, 124, 124}},
+        {"a dial not yet swept", {.Kind = K::Dial}, &paint, WHITE, background},
+    };
+    ASSERT_EQ(cases.size(), std::size_t(COUNT));
+    for (const Case& each : cases) Add(each.Drawn, each.On, each.Tint);
+    const std::vector<Rgb> drawn = Draw();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(drawn[i][channel], cases[i].Expected[channel], 2) << cases[i].What << ", channel " << channel;
+    }
+}
+
+}  // namespace

@@ -52,10 +52,11 @@ public:
     /// Lets an atlas's pages go once nothing on screen draws them, to be read again if something does.
     void Release(std::string_view atlas);
 
+    /// Made with the first picture or window frame, with a context of its own if there is no window.
+    Renderer& GetRenderer();
+
 private:
     struct Photo;
-
-    Renderer& GetRenderer();
 
     mutable Handle<Camera> _camera;
     DrawList _list;

@@ -1,5 +1,28 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Texture.h"
+
+namespace {
+
+/// Texels a pixel, up to which a page's first level is what its mipmapping picks anyway, with the shader's bias and
+/// a margin for the renderer's rounding.
+constexpr float MOST_TEXELS_FOR_FIRST_LEVEL = 1.5f;
+
+/// Whether every pixel of the quad would sample the page's first level.
+bool IsOnFirstLevel(const Quad& quad, const Texture* texture) {
+    if (!texture || texture->File.empty()) return true;
+    const Affine& place = quad.Place;
+    const float determinant = place.X.x * place.Y.y - place.X.y * place.Y.x;
+    if (std::abs(determinant) < 1e-6f) return false;
+    // The quad's corner, then its texels, as the pixel steps along x and along y.
+    const Vec2 texels = glm::abs(quad.Uv.Size()) * Vec2(texture->Size);
+    const Vec2 alongX = texels * Vec2{place.Y.y, -place.X.y} / determinant;
+    const Vec2 alongY = texels * Vec2{-place.Y.x, place.X.x} / determinant;
+    return std::max(glm::length(alongX), glm::length(alongY)) <= MOST_TEXELS_FOR_FIRST_LEVEL;
+}
+
+}  // namespace
+
 void DrawList::Begin(const Rect& screen) {
     Clip = screen;
     Quads.clear();
@@ -12,25 +35,32 @@ void DrawList::Add(Quad quad, Texture* texture, Color tint) {
     quad.Tint = {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (quad.Kind == Quad::eKind::Light) return _lights.push_back(quad);
 
-    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip) Calls.push_back({Quads.size(), 0, Clip});
-    if (texture) quad.TextureSlot = SlotFor(texture);
+    const eShader shader = ShaderFor(quad);
+    if (shader == eShader::Plain) texture = nullptr;
+    const bool mipmapped = !IsOnFirstLevel(quad, texture);
+    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip || Calls.back().Shader != shader ||
+        Calls.back().Textures[0] != texture || Calls.back().IsMipmapped != mipmapped)
+        Calls.push_back(
+            {.First = Quads.size(), .Clip = Clip, .Textures = {texture}, .Shader = shader, .IsMipmapped = mipmapped});
     Quads.push_back(quad);
     ++Calls.back().Count;
 }
 
-std::uint8_t DrawList::SlotFor(Texture* texture) {
-    auto& textures = Calls.back().Textures;
-    for (std::uint8_t slot = 0; slot < TEXTURE_SLOTS; ++slot) {
-        if (!textures[slot]) textures[slot] = texture;
-        if (textures[slot] == texture) return slot;
+DrawList::eShader DrawList::ShaderFor(const Quad& quad) {
+    switch (quad.Kind) {
+        case Quad::eKind::Plain: return eShader::Plain;
+        case Quad::eKind::Glyph: return eShader::Glyph;
+        case Quad::eKind::Light: return eShader::Light;
+        case Quad::eKind::Dial: return eShader::Dial;
+        case Quad::eKind::Picture:
+        case Quad::eKind::Additive: break;
     }
-    Calls.push_back({Quads.size(), 0, Clip, {texture}});
-    return 0;
+    return quad.Effects == std::array<std::uint8_t, 4>{} ? eShader::Picture : eShader::Effects;
 }
 
 void DrawList::ApplyLights(Color ambient) {
     if (ambient != WHITE) {
-        Calls.push_back({Quads.size(), _lights.size(), Clip, {}, true, ambient});
+        Calls.push_back({Quads.size(), _lights.size(), Clip, {}, true, ambient, eShader::Light});
         Quads.insert(Quads.end(), _lights.begin(), _lights.end());
     }
     _lights.clear();

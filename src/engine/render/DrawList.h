@@ -21,16 +21,19 @@ struct Quad {
     /// A picture's flash, shine, dissolve and greyness; a dial's greyness first and its sweep last; a glyph's edge.
     std::array<std::uint8_t, 4> Effects{};
     eKind Kind = eKind::Picture;
-    std::uint8_t TextureSlot = 0;
     /// The share of the unit square that is drawn: a picture's clear margins are left out, while its effects and
     /// texture coordinates still go by the whole square.
     Rect Part{Vec2{0}, Vec2{1}};
 };
 
-/// A frame's quads, cut into as few draw calls as their textures and clipping allow.
+/// A frame's quads, cut into as few draw calls as their textures, shaders and clipping allow.
 class DrawList {
 public:
-    static constexpr size_t TEXTURE_SLOTS = 8;
+    /// One page a call: the software renderer pays for every fetch that a shader could make, taken or not.
+    static constexpr size_t TEXTURE_SLOTS = 1;
+
+    /// A fragment shader of its own for each kind of quad, since every branch of one costs every pixel.
+    enum class eShader : std::uint8_t { Picture, Effects, Plain, Glyph, Dial, Light };
 
     struct Call {
         size_t First = 0;
@@ -40,6 +43,10 @@ public:
         /// A call of lights multiplies what lies beneath by this colour plus the lights.
         bool IsLighting = false;
         Color Ambient;
+        eShader Shader = eShader::Picture;
+        /// Whether some quad is drawn small enough for its page's smaller levels: sampling the first level alone is
+        /// cheaper.
+        bool IsMipmapped = false;
     };
 
     void Begin(const Rect& screen);
@@ -52,9 +59,9 @@ public:
     std::vector<Quad> Quads;
     std::vector<Call> Calls;
 
-private:
-    std::uint8_t SlotFor(Texture* texture);
+    static eShader ShaderFor(const Quad& quad);
 
+private:
     std::vector<Quad> _lights;
 };
 

@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <chrono>
-#include <numeric>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -17,8 +17,10 @@ constexpr int LIGHT_MAP_DIVISOR = 8;
 /// What one frame sends of the pages on their way: a quarter of a full page, a millisecond or two.
 constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
 
-void AttachShader(GLuint program, GLenum kind, std::string_view asset) {
-    const std::string source = ReadFile(AssetPath(asset));
+/// With `defines` put after the source's first line, which names its version.
+void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
+    std::string source = ReadFile(AssetPath(asset));
+    source.insert(source.find('\n') + 1, defines);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -51,15 +53,22 @@ void Scissor(const Rect& clip) {
 }  // namespace
 
 Renderer::Renderer() {
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, "shaders/quad.vert");
-    AttachShader(program, GL_FRAGMENT_SHADER, "shaders/quad.frag");
-    glLinkProgram(program);
-    glUseProgram(program);
-    _screenUniform = glGetUniformLocation(program, "screen");
-    std::array<GLint, DrawList::TEXTURE_SLOTS> units{};
-    std::iota(units.begin(), units.end(), 0);
-    glUniform1iv(glGetUniformLocation(program, "pages"), units.size(), units.data());
+    for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
+        for (std::size_t mipmapped = 0; mipmapped < _programs[shader].size(); ++mipmapped) {
+            Program& program = _programs[shader][mipmapped];
+            program.Id = glCreateProgram();
+            AttachShader(program.Id, GL_VERTEX_SHADER, "shaders/quad.vert");
+            AttachShader(program.Id, GL_FRAGMENT_SHADER, "shaders/quad.frag",
+                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
+            glLinkProgram(program.Id);
+            program.Screen = glGetUniformLocation(program.Id, "screen");
+        }
+    }
+    // Without the levels to choose from, the renderer need not work out which one each pixel wants.
+    glGenSamplers(1, &_firstLevel);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
@@ -139,6 +148,11 @@ void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size)
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
 }
 
+void Renderer::DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size) {
+    Attach(target, size, _pictureFramebuffer);
+    Run(list, size, _pictureFramebuffer, false);
+}
+
 void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (target.Size != size) {
@@ -161,7 +175,12 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    glUniform2f(_screenUniform, float(size.x), float(size.y));
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Screen, float(size.x), float(size.y));
+        }
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.23f, 0.15f, 0.13f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -182,9 +201,15 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         }
         Scissor(call.Clip);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        Use(call.Shader, call.IsMipmapped);
         call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
     }
     for (Texture* page : _pages.EndFrame(list)) Forget(*page);
+}
+
+void Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
+    glUseProgram(_programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0].Id);
+    glBindSampler(0, mipmapped ? 0 : _firstLevel);
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) const {
@@ -203,7 +228,7 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     attribute(4, GL_FLOAT, false, offsetof(Quad, Uv));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Tint));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Effects));
-    attribute(2, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
+    attribute(1, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
     attribute(4, GL_FLOAT, false, offsetof(Quad, Part));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
@@ -224,5 +249,6 @@ void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 s
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _lightMap.Id);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
+    Use(DrawList::eShader::Picture, false);
     DrawQuads(screenQuad, 1);
 }

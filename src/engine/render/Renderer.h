@@ -15,6 +15,9 @@ public:
     void Draw(const DrawList& list, glm::ivec2 size);
     /// Into a texture of the wanted size, whose pixels are then read back, bottom row first. Every page is drawn.
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
+    /// As into the window, pages coming over the next frames, but into a texture of the wanted size, with nothing
+    /// read back: a window's frame with no display.
+    void DrawOffscreen(const DrawList& list, Texture& target, glm::ivec2 size);
     /// Uploads what the texture holds that is new, all of it now, and leaves it bound.
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
@@ -31,11 +34,19 @@ private:
     void Receive();
     void Forget(Texture& page);
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    void Use(DrawList::eShader shader, bool mipmapped) const;
     void DrawQuads(size_t first, size_t count) const;
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
-    int _screenUniform = 0;
+    struct Program {
+        unsigned Id = 0;
+        int Screen = 0;
+    };
+    /// By shader, without mipmaps and with.
+    std::array<std::array<Program, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
+    /// Samples a texture's first level alone.
+    unsigned _firstLevel = 0;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
     Texture _lightMap;
