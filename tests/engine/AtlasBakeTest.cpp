@@ -61,9 +61,10 @@ TEST_F(AtlasBake, KeepsOnlyWhatIsDrawnWithAMarginOnTheGridOfTheSmallestLevel) {
     ASSERT_TRUE(
         Bake("<symbol id='Dot' viewBox='0 0 100 100'><rect x='40' y='40' width='20' height='20' fill='red' "
              "stroke='none'/></symbol><symbol id='Clear' viewBox='0 0 100 100'/>"));
-    EXPECT_EQ(ReadFile(_folder / "town.atlas"),
-              "page town-0.qoi 64 64\nsprite props/Dot 0 -48 -48 150 150 52 52 44 44 0 0 100 100 0 0 0 0 66 66 16 16 0\n"
-              "sprite props/Clear 0 56 4 150 150 0 0 0 0 0 0 100 100 0 0 0 0 0 0 0 0 0\n");
+    EXPECT_EQ(
+        ReadFile(_folder / "town.atlas"),
+        "page town-0.qoi 64 64\nsprite props/Dot 0 -48 -48 150 150 52 52 44 44 0 0 100 100 0 0 0 0 66 66 16 16 0\n"
+        "sprite props/Clear 0 56 4 150 150 0 0 0 0 0 0 100 100 0 0 0 0 0 0 0 0 0\n");
     EXPECT_EQ(PixelAt("town-0.qoi", 4 + 7, 4 + 7), 0u) << "the margin";
     EXPECT_EQ(PixelAt("town-0.qoi", 4 + 8, 4 + 8), 0xFF0000FFu) << "where the drawing starts";
 }

@@ -247,7 +247,7 @@ Bitmap Halved(const Bitmap& above) {
         for (int x = 0; x < half.width; ++x) {
             const std::array<const Pixel*, 4> quad{&above.At(2 * x, 2 * y), &above.At(2 * x + 1, 2 * y),
                                                    &above.At(2 * x, 2 * y + 1), &above.At(2 * x + 1, 2 * y + 1)};
-            const auto mean = [&](std::uint8_t Pixel::*channel) {
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
                 int sum = 2;
                 for (const Pixel* pixel : quad) sum += pixel->*channel;
                 return static_cast<std::uint8_t>(sum / 4);
