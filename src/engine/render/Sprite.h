@@ -38,7 +38,7 @@ struct Sprite {
     /// Calls `draw` with each share to be drawn of those inside `shown`, for a sprite drawn through `place`: its pieces
     /// when it stands square to the screen, where their edges meet exactly, else its drawn part.
     template <typename Draw>
-    void EachPart(const Rect& shown, const Affine& place, Draw&& draw) const {
+    void EachPart(const Rect& shown, const Affine& place, const Draw& draw) const {
         const bool square = place.X.y == 0 && place.Y.x == 0;
         for (const Rect& piece : square && !Pieces.empty() ? std::span(Pieces) : std::span(&Drawn, 1)) {
             const Rect part = piece.Intersection(shown);

@@ -76,37 +76,63 @@ std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
     return sprites;
 }
 
-/// The cells of the grid that hold a pixel within MARGIN of something drawn, as rows of runs, each run grown down over
-/// the rows below that have the same run.
-std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
-    const int columns = (cut.width + cell - 1) / cell;
-    const int rows = (cut.height + cell - 1) / cell;
-    std::vector<bool> used(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
-    for (int y = 0; y < cut.height; ++y) {
-        for (int x = 0; x < cut.width; ++x) {
-            if (cut.At(x, y).a == 0) continue;
-            for (int row = std::max(y - MARGIN, 0) / cell; row <= std::min(y + MARGIN, cut.height - 1) / cell; ++row) {
-                for (int column = std::max(x - MARGIN, 0) / cell; column <= std::min(x + MARGIN, cut.width - 1) / cell;
-                     ++column)
-                    used[static_cast<std::size_t>(row * columns + column)] = true;
+/// Which cells of a grid over the cut hold a pixel within MARGIN of something drawn.
+struct Cells {
+    Cells(const Bitmap& cut, int cell)
+        : columns((cut.width + cell - 1) / cell),
+          rows((cut.height + cell - 1) / cell),
+          used(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) {
+                if (cut.At(x, y).a != 0) Mark(cut, cell, x, y);
             }
         }
     }
+
+    bool IsUsed(int row, int column) const { return used[Index(row, column)]; }
+
+    int columns;
+    int rows;
+
+private:
+    std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
+
+    void Mark(const Bitmap& cut, int cell, int x, int y) {
+        for (int row = std::max(y - MARGIN, 0) / cell; row <= std::min(y + MARGIN, cut.height - 1) / cell; ++row) {
+            for (int column = std::max(x - MARGIN, 0) / cell; column <= std::min(x + MARGIN, cut.width - 1) / cell;
+                 ++column)
+                used[Index(row, column)] = true;
+        }
+    }
+
+    std::vector<bool> used;
+};
+
+/// The used cells of a row, as runs of cells one row high.
+std::vector<PageRect> Runs(const Cells& cells, int row) {
+    std::vector<PageRect> runs;
+    for (int column = 0; column < cells.columns;) {
+        if (!cells.IsUsed(row, column)) {
+            ++column;
+            continue;
+        }
+        const int first = column;
+        while (column < cells.columns && cells.IsUsed(row, column)) ++column;
+        runs.push_back({first, row, column - first, 1});
+    }
+    return runs;
+}
+
+/// The used cells of a grid, as rows of runs, each run grown down over the rows below that have the same run.
+std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
+    const Cells cells(cut, cell);
     std::vector<PageRect> pieces;
     std::vector<PageRect> open;
-    for (int row = 0; row < rows; ++row) {
-        std::vector<PageRect> runs;
-        for (int column = 0; column < columns;) {
-            if (!used[static_cast<std::size_t>(row * columns + column)]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < columns && used[static_cast<std::size_t>(row * columns + column)]) ++column;
-            runs.push_back({first, row, column - first, 1});
-        }
+    for (int row = 0; row < cells.rows; ++row) {
         std::vector<PageRect> next;
-        for (PageRect run : runs) {
+        for (PageRect run : Runs(cells, row)) {
             const auto above = std::ranges::find_if(
                 open, [&](const PageRect& piece) { return piece.x == run.x && piece.width == run.width; });
             if (above != open.end()) {
