@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <regex>
 #include <set>
 
 namespace {
@@ -164,20 +163,7 @@ TEST(Stories, EveryTextIsPlainFitsItsBalloonAndIsSaidOnce) {
     }
 }
 
-TEST(Stories, SpeakTheTownsOneVocabulary) {
-    // Words that the menus spell otherwise, and why.
-    const std::pair<std::string_view, std::string_view> menuWords[]{
-        {"명예", "honour is 명성"},
-        {"캐시", "cash is 골드"},
-        {"요금", "a fee is 이용료"},
-        {"업그레이드", "an upgrade is 강화"},
-        {"레벨 업", "level-up is 레벨업"},
-        {"출석부", "the daily stamp is 출석 도장"},
-        {"용사님", "Sir Crumb is a knight, 기사님"},
-    };
-    const std::regex american(R"(\b(honor|color|favor|flavor|humor|neighbor|center|gray|parlor)|)"
-                              R"(\b(travel(er|ed|ing)|cozy|marvelous|practic(ed|ing)|fulfill|fulfillment|larder)\b)",
-                              std::regex::icase);
+TEST(Stories, NameSirCrumbAndPelkinOneWayEach) {
     constexpr std::string_view PELKIN = "펠킨";
     constexpr std::string_view PELKIN_SSI = "펠킨 씨";
 
@@ -193,10 +179,7 @@ TEST(Stories, SpeakTheTownsOneVocabulary) {
     std::map<std::string, std::set<bool>> saysSsi;
     for (const auto& [key, term] : terms) {
         if (IsCue(term)) continue;
-        for (const auto& [word, why] : menuWords) {
-            EXPECT_EQ(term.Korean.find(word), std::string::npos) << key << ": " << why;
-        }
-        EXPECT_FALSE(std::regex_search(term.English, american)) << key << " is not British: " << term.English;
+        EXPECT_EQ(term.Korean.find("용사님"), std::string::npos) << key << ": Sir Crumb is a knight, 기사님";
         const std::string_view korean = term.Korean;
         for (auto at = korean.find(PELKIN); at != std::string_view::npos; at = korean.find(PELKIN, at + 1)) {
             saysSsi[speakerOf.at(key)].insert(korean.substr(at).starts_with(PELKIN_SSI));

@@ -25,11 +25,11 @@ Mayor: Fern, is the door in your poem a real one? | 새록 씨, 시에 나오는
 Fern: Green, with a brass knocker. There was yellow light under it, and spoons. | 초록 문이었어요. 틈으로 노란 불빛과 숟가락 소리가 샜죠.
 Mayor: What happened when you knocked? | 두드리니까 어떻게 됐어요?
 Fern: A twig snapped. I was four miles away before I knew it. | 나뭇가지가 뚝 부러졌어요. 정신 차려 보니 십 리 밖이었죠.
-Fern: We are made that way. All ears and leaving. | 사슴은 그렇게 타고났어요. 온통 귀와 달아남뿐.
+Fern: We are made that way. All ears and leaving. | 사슴은 원래 그래요. 귀만 밝고 늘 달아나죠.
 ? So you don't know how it ends. | 그래서 결말을 모르는 거군요.
 ? Couldn't you make the ending up? | 결말은 지어내면 안 돼요?
 Fern: I can only write what has happened. It's a great flaw in a poet. | 저는 겪은 일만 쓸 수 있어요. 시인으로선 큰 흠이죠.
-Mayor: I've been meaning to paint my door. Green would be nice. | 마침 우리 집 문을 칠하려던 참인데. 초록이 좋겠네요.
+Mayor: I've been meaning to paint my door. Green would be nice. | 마침 우리 집 문을 칠하려던 참인데, 초록이 좋겠네요.
 Fern: ...Would there be twigs? | ...나뭇가지도 있나요?
 Mayor: I'll sweep the path every night. | 밤마다 길을 쓸어 둘게요.
 
@@ -41,7 +41,7 @@ Mayor: Mind your antlers on the lamp. Come in, come in. | 전등에 뿔 조심�
 Fern: Say that again. The last part. | 다시 말해 줄래요? 마지막 말.
 ? Come in. | 어서 와요.
 ? Come in, the soup's hot. | 어서 와요, 국이 따뜻해요.
-Fern: Two thousand lines I tried. Stars, and sorrow, and the sea. And it was only that. | 별과 슬픔과 바다로 이천 줄을 썼는데. 그 한마디였네요.
+Fern: Two thousand lines I tried. Stars, and sorrow, and the sea. And it was only that. | 별과 슬픔과 바다로 이천 줄을 썼는데요. 그 한마디였네요.
 Fern: "I found a door, in bitter weather, and someone smiled, and said, come in." | "찬비 속에 문 하나를 만났네. 누군가 웃으며 어서 오라 했네."
 Mayor: It's finished. How does it feel? | 완성이네요. 기분이 어때요?
 Fern: Like the day the antlers drop. Light, and a little lopsided. | 뿔이 떨어진 날 같아요. 가볍고, 조금 기우뚱해요.

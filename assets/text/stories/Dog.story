@@ -4,7 +4,7 @@ right Biscuit = Dog
 [DogLv1]
 Biscuit: A town! I love towns! A mayor! I love mayors! What's a mayor? | 마을이다! 마을 좋아! 촌장이다! 촌장 좋아! 촌장이 뭐야?
 Mayor: Someone who looks after the place. That's a nice ball. | 마을을 돌보는 일을 해요. 공이 멋지네요.
-Biscuit: It's the best ball! It's brand new! I've had it three years! | 최고의 공이야! 완전 새거야! 삼 년 됐어!
+Biscuit: It's the best ball! It's brand new! I've had it three years! | 최고의 공이야! 완전 새 거야! 삼 년 됐어!
 Mayor: Three years, and not a mark on it? | 삼 년인데 흠집 하나 없어요?
 Biscuit: It's never been thrown! Is that a toy shop? This is the best day ever! | 아무도 안 던져 줬거든! 저거 장난감 가게야? 최고의 날이야!
 

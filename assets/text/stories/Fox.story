@@ -13,7 +13,7 @@ Rue: Don't leave town. | 당분간 마을을 떠나지 말도록.
 Rue: A crime at last! My magnifying glass has been stolen! | 드디어 사건이다! 내 돋보기가 도난당했어!
 Mayor: Inspector... | 탐정님...
 Rue: Do not interrupt. I have searched the scene minutely. | 말 끊지 말게. 현장은 샅샅이 살폈다.
-Mayor: What did you search it with? | 뭘로 살피셨는데요?
+Mayor: What did you search it with? | 뭐로 살피셨는데요?
 Rue: Irrelevant. Observe these prints. A fox, about my size, going round in circles. | 중요치 않아. 이 발자국을 보게. 나만 한 여우가 맴돌고 있어.
 Rue: And each time I go round, there are more. He has accomplices! | 한 바퀴 돌 때마다 늘어나는군. 공범이 있다!
 ? Look in your right paw. | 오른손을 한번 보세요.
@@ -37,7 +37,7 @@ Rue: The bear sighs at the freezer. The cat leaves last. You skipped lunch again
 Mayor: Nobody else saw any of that. | 그걸 알아챈 건 탐정님뿐이에요.
 Rue: Trifles. Although... there is also the bun. | 사소한 것들이지. 다만... 빵 문제도 있군.
 Rue: Whenever a case goes badly, a warm bun appears on my step. There was one today. | 사건을 망친 날마다 문 앞에 따끈한 빵이 있어. 오늘도 그랬지.
-Mayor: Goodness. How mysterious. Somebody ought to look into it. | 어머. 정말 수상하네요. 누가 조사해 봐야겠는데요.
+Mayor: Goodness. How mysterious. Somebody ought to look into it. | 세상에. 정말 수상하네요. 누가 조사해 봐야겠는데요.
 Rue: ...Give me back that cape. | ...망토 이리 내게.
 
 [FoxLv10]

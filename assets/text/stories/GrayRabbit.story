@@ -5,7 +5,7 @@ right Pip = Rabbit
 [GrayRabbitLv1]
 Slate: I'm here for the grand opening. | 개장식 보러 왔는데요.
 Mayor: That was quite a while ago. | 그거 한참 전에 끝났어요.
-Slate: Good. Missed the speeches. | 잘됐네요. 축사는 안 들어도 되니까.
+Slate: Good. Missed the speeches. | 잘됐네요. 축사는 안 들어도 되니까요.
 Pip: Slate! You said you were right behind me! That was in SPRING! | 느루야! 바로 뒤따라온다며! 그게 봄이었어!
 Slate: My sister. Same litter. I was born the following week. | 누나예요. 한배에서 났는데 저만 그다음 주에 나왔죠.
 Slate: I'll have a look at the stalls. Ah. They're shutting. | 노점이나 구경할게요. 아. 닫네요.
@@ -26,13 +26,13 @@ Mayor: That's loyal of you. | 의리 있네요.
 Slate: I've seen thirty-two people sweeping up. | 청소하는 것만 서른두 번 봤죠.
 Slate: She always looks round at the finish. That's why she comes second. | 누나는 결승선 앞에서 꼭 객석을 돌아봐요. 그래서 이등이에요.
 Mayor: She's looking for you? | 느루 씨를 찾는 거예요?
-Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 찢어지는 표정이에요.
+Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 가슴 찢어지는 표정이에요.
 ? When is the next race? | 다음 경주는 언제예요?
 ? Let me help you get there. | 제가 제시간에 데려다줄게요.
-Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까.
+Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까요.
 
 [GrayRabbitLv10]
-Slate: Well. Missed it. Wednesday at noon, you said. I passed a very good caterpillar. | 놓쳤네요. 수요일 정오랬죠. 오다가 굉장한 애벌레를 만나서.
+Slate: Well. Missed it. Wednesday at noon, you said. I passed a very good caterpillar. | 놓쳤네요. 수요일 정오랬죠. 오다가 굉장한 애벌레를 만나서요.
 Mayor: And what day is it now? | 그래서 오늘이 무슨 요일이죠?
 Slate: Sunday. Why is everyone still here? Why is that ribbon in one piece? | 일요일이네요. 왜 다들 아직 있죠? 결승 테이프는 왜 멀쩡하고요?
 ? I lied about Wednesday. | 수요일이라는 건 거짓말이었어요.

@@ -17,7 +17,7 @@ Mayor: They're hugging. | 포옹하는 거예요.
 Thimble: I know. I've read about it. I only wondered what it's like. | 알아요. 책에서 봤어요. 어떤 느낌인지 궁금해서요.
 ? Like a warm bath, but dry. | 물 없는 따뜻한 목욕 같아요.
 ? Like getting home. | 집에 막 도착한 느낌이에요.
-Thimble: Oh. I was rather hoping you'd say overrated. | 아. 별거 아니라고 해 주시길 바랐는데.
+Thimble: Oh. I was rather hoping you'd say overrated. | 아. 별거 아니라고 해 주시길 바랐는데요.
 Mayor: Doesn't your family hug? | 가족끼리는 안 안아요?
 Thimble: We nod. On birthdays we nod twice. | 고개를 끄덕여요. 생일엔 두 번 끄덕이고요.
 Thimble: I did hug a cactus once. We had a lot in common. | 선인장은 안아 봤어요. 통하는 게 많았어요.
@@ -31,7 +31,7 @@ Thimble: I've put a marshmallow on every spine. Five thousand. Sorry about the s
 Mayor: You look like a very anxious cloud. | 몹시 긴장한 구름 같아요.
 Thimble: I think I'm safe now. If you wanted to. You don't have to. | 이제 안전할 거예요. 혹시 원하시면요. 안 하셔도 되고요.
 Mayor: I'd love to. Wait, what's that rumbling? | 좋아요. 잠깐, 이 우르르 소리는 뭐죠?
-Thimble: It's the raccoon dog. He's bringing friends. Oh no. Oh, sorry, oh, that tickles! | 너구리 씨예요. 친구들까지 몰고 와요. 안 돼요, 앗, 간지러워요!
+Thimble: It's the raccoon dog. He's bringing friends. Oh no. Oh, sorry, oh, that tickles! | 너구리 씨예요. 친구들까지 몰고 와요. 어떡해요, 죄송해요, 앗, 간지러워요!
 Mayor: Eleven seconds. They didn't leave one. | 십일 초 만에. 하나도 안 남겼네요.
 Thimble: The spines only stand up because I'm frightened. And I'm always frightened. | 가시는 겁이 나면 서는 건데요. 전 늘 겁이 나요.
 Thimble: Still, I've never had so many people near me. It was nearly nice. | 그래도 누가 그렇게 가까이 온 건 처음이에요. 조금 좋았어요.

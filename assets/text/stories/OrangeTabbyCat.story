@@ -4,7 +4,7 @@ right Marmalade = OrangeTabbyCat
 [OrangeTabbyCatLv1]
 Marmalade: Hey, boss. That big melon on the stall. How much without the melon? | 어이, 사장님. 저 노점 수박 말인데, 수박 빼면 얼마야?
 Mayor: That would just be the box. | 그럼 상자만 남는데요.
-Marmalade: Just the box, they say. Double wall, soft corners. I'll give you ten leaves. | 상자만이라니. 이중 골판지에 모서리도 순한데. 나뭇잎 열 장 줄게.
+Marmalade: Just the box, they say. Double wall, soft corners. I'll give you ten leaves. | 상자만이라니. 이중 골판지에 모서리도 부드러운데. 나뭇잎 열 장 줄게.
 Marmalade: Free? You drive a hard bargain. Twelve, and that's my last offer. | 공짜라고? 흥정 세게 하네. 열두 장. 더는 못 줘.
 
 [OrangeTabbyCatLv4]

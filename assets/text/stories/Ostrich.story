@@ -3,7 +3,7 @@ right Plume = Ostrich
 
 [OstrichLv1]
 Plume: No photographs, darling! Oh, very well. This side. | 사진은 안 돼, 자기! 아이, 할 수 없지. 이쪽 얼굴로.
-Mayor: I haven't a camera. Have we met? | 사진기는 없는데요. 저희 뵌 적 있나요?
+Mayor: I haven't a camera. Have we met? | 사진기는 없는데요. 전에 뵌 적 있나요?
 Plume: Plume! The dancer! Thirty opening nights, every one sold out! | 깃순이야! 무용가! 첫 공연만 서른 번, 전부 매진!
 Mayor: Everybody, look! A famous dancer! ...Madam? Why is your head in the flowerpot? | 여러분, 유명한 무용가래요! ...여사님? 왜 화분에 머리를?
 Plume: I am smelling the roots, darling. Have they stopped looking? | 뿌리 향기를 맡는 중이야, 자기. 다들 이제 안 봐?

@@ -2,7 +2,7 @@ left Mayor = MC
 right Floe = Penguin
 
 [PenguinLv1]
-Floe: Good afternoon. Floe, forty years butler at Iceberg Hall, now retired. | 안녕하십니까. 빙산 저택을 사십 년 모시고 은퇴한 집사입니다.
+Floe: Good afternoon. Floe, forty years butler at Iceberg Hall, now retired. | 안녕하십니까. 빙산 저택에서 사십 년을 일하고 은퇴한 집사입니다.
 Mayor: Welcome! Did you just polish our gate? | 어서 오세요! 방금 정문을 닦으신 거예요?
 Floe: It slipped out. I do beg your pardon. | 저도 모르게 그만. 실례했습니다.
 Floe: Might there be a worker in glass here? I am in want of a snowflake. | 혹시 유리 장인이 계신지요? 눈송이가 하나 필요합니다.
@@ -31,12 +31,12 @@ Floe: One stands in a bucket. | 얼음 양동이에 들어가 서면 됩니다.
 Mayor: And how is the snowflake coming along? | 눈송이는 잘돼 가요?
 Floe: I have produced a potato, a second potato, and something I took to be a cough. | 감자 하나, 감자 또 하나, 기침처럼 생긴 것 하나가 나왔습니다.
 Floe: And this morning, at last, the very thing. Whereupon I dropped it. | 오늘 아침 드디어 완성했습니다만, 그만 떨어뜨렸습니다.
-Floe: Forty years without a breakage. If you will excuse me, I shall face the wall. | 사십 년 무사고였는데. 실례지만 잠시 벽을 보고 있겠습니다.
+Floe: Forty years without a breakage. If you will excuse me, I shall face the wall. | 사십 년간 무사고였습니다. 실례지만 잠시 벽을 보고 있겠습니다.
 ? Never mind that. Look at your sleeve. | 그건 됐고, 소매 좀 보세요.
 ? Wait, something's caught on your cuff. | 잠깐, 소맷부리에 뭐가 걸렸어요.
 Floe: It is... the snowflake. It never reached the floor. That crash was the potato. | 이건... 눈송이군요. 깨진 것은 감자였던 모양입니다.
 Mayor: One of its arms got bent on the way. | 걸리면서 가지 하나가 휘었네요.
-Floe: So it did. I had made it straight, you know. I could not help myself. | 그렇군요. 실은 저도 모르게 반듯하게 만들어 버렸었는데.
+Floe: So it did. I had made it straight, you know. I could not help myself. | 그렇군요. 실은 반듯하게 만들었지요. 저도 모르게 그만.
 Floe: I shall take the evening boat. Kindly do not let the gate get dull. | 저녁 배로 다녀오겠습니다. 정문의 광택을 부탁드립니다.
 
 [PenguinLv10]

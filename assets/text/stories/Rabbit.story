@@ -4,12 +4,12 @@ right Pip = Rabbit
 [RabbitLv1]
 Pip: Four hundred and twelve hops from my door! Am I first? Am I? | 집에서 사백열두 번 뛰어왔어요! 저 일등이에요? 네?
 Mayor: The pelkin was here a little before you. | 펠킨 씨가 조금 먼저 와 있었어요.
-Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이등이네! 괜찮아요! 내일은 사백 번에 올게요!
+Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이등이네! 괜찮아요! 내일은 사백 번 만에 올게요!
 
 [RabbitLv4]
 Pip: Second in the sack race, second in spelling, second of nine in the litter. | 자루 달리기 이등, 받아쓰기 이등, 아홉 남매 중에도 둘째!
 Mayor: That's a lot of silver. | 은메달이 아주 많겠네요.
-Pip: Thirty-one! So today I got up at five to be first in the queue. | 서른한 개요! 그래서 오늘은 일등으로 줄 서려고 다섯 시에 깼죠.
+Pip: Thirty-one! So today I got up at five to be first in the queue. | 서른한 개요! 그래서 오늘은 일등으로 줄 서려고 다섯 시에 일어났죠.
 Mayor: And what happened? | 그래서 어떻게 됐어요?
 Pip: There was a snail. He'd set off on Tuesday. | 달팽이가 있었어요. 화요일에 출발했대요.
 Pip: I held his place while he got his breath back. He was ever so nice. | 숨 돌리는 동안 자리 맡아 줬어요. 참 좋은 분이더라고요.

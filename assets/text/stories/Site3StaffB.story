@@ -33,7 +33,7 @@ Hoot: Certainly not! There! You see? Why did I say that? | 어림없네! 이것 
 ? Because she meant it. | 마음이 담겼으니까요.
 Hoot: That is not in the literature. | 그런 건 문헌에 없네.
 Hoot: Thirty years of theory, undone by haberdashery. My head is spinning. | 삼십 년 이론이 단추 하나에 무너지다니. 머리가 도는군.
-Mayor: It really is. You're facing backwards. | 정말 돌았어요. 지금 뒤를 보고 계세요.
+Mayor: It really is. You're facing backwards. | 정말 돌아갔어요. 지금 뒤를 보고 계세요.
 
 [Site3StaffBLv10]
 Hoot: It is finished. I have made some cuts. | 탈고했네. 조금 덜어 냈지.

@@ -7,7 +7,7 @@ Mayor: Welcome to Brindlemoor! | 브린들무어에 잘 오셨어요!
 Sorrel: The greeting: warm, generous portion. Three stars. | 인사는 따끈하고 양이 넉넉하군요. 별 셋.
 Mayor: Do you ever give five? | 별 다섯도 주시나요?
 Sorrel: Once. To a soup. I do not discuss it. | 딱 한 번, 어느 수프에 줬죠. 그 얘긴 하지 않겠습니다.
-Sorrel: Now, your kitchens. Act naturally. I am incognito. | 자, 주방으로 가죠. 자연스럽게 구세요. 암행 중이니까.
+Sorrel: Now, your kitchens. Act naturally. I am incognito. | 자, 주방으로 가죠. 자연스럽게 구세요. 암행 중이거든요.
 
 [WeaselLv4]
 Sorrel: Your grilled clams: bold, smoky, a triumph. Four stars. I am desolate. | 조개구이는 대담하고 그윽한 걸작. 별 넷. 절망적이군요.

@@ -30,7 +30,7 @@ Loaf: Asleep on my rear, Mayor. It mistook me for bread. I shall not move until 
 [WelshCorgiLv10]
 Loaf: Evening report! Bear, in bed! Duck, on pond! Squirrel, pointed towards home! | 저녁 점호! 곰 취침! 오리 연못! 다람쥐는 집 방향으로 돌려놓음!
 Mayor: And nobody in the tool shed? | 창고에 갇힌 분은 없고요?
-Loaf: Negative! I let them wander, and check that they all get back. A fence can't do that! | 없습니다! 맘껏 다니게 두고 귀가만 챙깁니다. 울타리는 못 하죠!
+Loaf: Negative! I let them wander, and check that they all get back. A fence can't do that! | 없습니다! 맘껏 다니게 두고 귀가만 챙깁니다. 울타리는 못 합니다!
 Loaf: Biggest flock in the Corps. But there is one stray, out late every night. | 부대 최대의 양 떼입니다. 다만 밤마다 낙오자가 하나 있습니다.
 ? Who is it? I'll have a word. | 누군데요? 제가 타이를게요.
 ? Why are you circling me? | 왜 제 주위를 빙빙 도세요?
