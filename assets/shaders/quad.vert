@@ -8,6 +8,8 @@ layout(location = 4) in vec4 effectsIn;
 layout(location = 5) in float kind;
 
 uniform vec2 screen;
+// The first instance's depth, and how much each next one adds: the order of a window frame's steps.
+uniform vec2 depth;
 
 out vec2 uv;
 out vec2 corner;
@@ -24,5 +26,5 @@ void main() {
     tint = vec4(tintIn.rgb * tintIn.a, kind == ADDITIVE ? 0.0 : tintIn.a);
     effects = effectsIn;
     vec2 pixel = origin + axes.xy * corner.x + axes.zw * corner.y;
-    gl_Position = vec4(pixel / screen * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(pixel / screen * 2.0 - 1.0, (depth.x + depth.y * float(gl_InstanceID)) * 2.0 - 1.0, 1.0);
 }

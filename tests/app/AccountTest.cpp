@@ -150,9 +150,9 @@ TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {
         {eAuthType::Anonymous, "Guest"},
         {eAuthType::Google, "Player account"},
         {eAuthType::Email, "Email"},
-        {eAuthType::GameCenter, "Game centre"},
+        {eAuthType::GameCenter, "Game Center"},
         // An account that has not signed in leaves the last text.
-        {eAuthType::None, "Game centre"},
+        {eAuthType::None, "Game Center"},
     };
     for (const auto& [kind, name] : kinds) {
         AccountMgr::Instance().AuthType = kind;

@@ -25,8 +25,10 @@ ENGLISH = [
     (r"(?i)\bfavorite", "favourite"),
     (r"(?i)\btravel(er|ed|ing)", "travell-"),
     (r"(?i)\b(neighbor|flavor|harbor|parlor|behavior)", "-our"),
-    (r"(?i)\b(center|theater)\b", "-re"),
+    # A service's own name keeps its spelling.
+    (r"(?i)(?<!Game )\b(center|theater)\b", "-re"),
     (r"(?i)\b(catalog|fulfill|gray)\b", "catalogue, fulfil, grey"),
+    (r"(?i)\bdonut", "doughnut"),
     (r"(?i)\b(real|organ|apolog|recogn|memor|special)iz(e|es|ed|ing)\b", "-ise"),
     (r"\b(Mr|Mrs|Dr)\.", "no full stop after Mr, Mrs, Dr"),
     (r"(?i)\blarder\b", "pantry"),

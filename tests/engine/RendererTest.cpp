@@ -8,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/StillCache.h"
 
 namespace {
 
@@ -82,6 +83,109 @@ TEST_F(NewPage, GoesInPiecesOfAtMostTwoMebibytesThatAddUpToAllOfItsLevels) {
     EXPECT_GT(pieces, 4);
     EXPECT_EQ(upload.Send(1), 0u) << "a second time";
     EXPECT_FALSE(_page.Reading.valid()) << "the pixels are let go";
+}
+
+/// A small town of pictures drawn frame after frame into the window, to be compared with the same list drawn whole.
+class StillFrames : public testing::Test {
+protected:
+    StillFrames() {
+        // Premultiplied, with soft edges and holes, so that the order of "over" shows in the colour.
+        const auto paint = [](Texture& texture, int seed) {
+            texture = {.Size = {32, 32}, .ChangedTo = 32};
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const int alpha = (x * 7 + y * 3 + seed * 40) % 256;
+                    texture.Pixels.insert(texture.Pixels.end(),
+                                          {std::uint8_t(alpha * ((x + seed) % 5) / 4), std::uint8_t(alpha * y / 31),
+                                           std::uint8_t(alpha * seed / 3), std::uint8_t(alpha)});
+                }
+            }
+        };
+        for (int page = 0; page < 3; ++page) paint(_pages[page], page + 1);
+    }
+
+    /// Paints the house's picture anew, as a page of glyphs gets new rows.
+    void Repaint() {
+        Texture& house = _pages[1];
+        for (std::size_t at = 0; at < house.Pixels.size(); at += 4) house.Pixels[at] = house.Pixels[at + 3];
+        house.ChangedFrom = 0;
+        house.ChangedTo = house.Size.y;
+    }
+
+    ~StillFrames() override {
+        for (Texture& page : _pages) glDeleteTextures(1, &page.Id);
+    }
+
+    void Picture(Vec2 min, Vec2 size, int page, Color tint = {1, 1, 1, 1}) {
+        _list.Add({Cover({min, min + size}), {Vec2{0}, Vec2{1}}}, &_pages[page], tint);
+    }
+
+    /// Frame `frame` of a walker passing behind a house and then in front of it, under a lamp at night, with a
+    /// counter over it all that changes now and then and a coin that comes and goes.
+    void Build(int frame, bool isNight) {
+        _list.Begin({Vec2{0}, Vec2(SIZE)});
+        Picture({0, 0}, Vec2(SIZE), 0);
+        const Vec2 walker{float(20 + frame * 13 % 600), 90.5f + float(frame % 3)};
+        const bool isBehind = frame % 40 < 20;
+        if (isBehind) Picture(walker, {60, 90}, 2);
+        Picture({200, 60}, {220, 200}, 1);
+        if (frame / 15 % 2 == 0) Picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
+        if (!isBehind) Picture(walker, {60, 90}, 2);
+        if (isNight) {
+            _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
+                      {1, 0.9f, 0.6f, 1});
+            _list.Add({.Place = Cover({walker - 40.f, walker + 100.f}), .Kind = Quad::eKind::Light}, nullptr,
+                      {0.6f, 0.7f, 1, 1});
+        }
+        _list.ApplyLights(isNight ? Color{0.35f, 0.35f, 0.55f, 1} : WHITE);
+        Picture({20, 300}, {160, 40}, 1, {1, 1, 1, float(frame / 10 % 2) * 0.5f + 0.5f});
+        Picture({500, 20}, {100, 100}, 0);
+    }
+
+    static std::vector<std::uint8_t> Window() {
+        std::vector<std::uint8_t> pixels(std::size_t(SIZE.x) * SIZE.y * 4);
+        glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    /// How many pixels differ in colour.
+    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+        int count = 0;
+        for (std::size_t at = 0; at + 3 < a.size(); at += 4) count += !std::equal(&a[at], &a[at + 3], &b[at]);
+        return count;
+    }
+
+    struct Engine {
+        Engine() { AddEngineServices(Them, Vec2(SIZE), Audio::eOutput::Silent); }
+        Services Them;
+    } _engine;
+    GlWindow _context;
+    Renderer _renderer;
+    std::array<Texture, 3> _pages;
+    DrawList _list;
+    Texture _whole;
+};
+
+TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
+    for (const bool isNight : {false, true}) {
+        int kept = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            if (frame == 50) Repaint();
+            Build(frame, isNight);
+            _renderer.Draw(_list, SIZE);
+            const std::vector<std::uint8_t> window = Window();
+            // Once settled, the ground, the house and the counter come from the cache.
+            const StillCache::Plan* plan = _renderer.StillPlan();
+            int live = 0;
+            for (const StillCache::TileDepth& tile : plan ? plan->Depths : std::vector<StillCache::TileDepth>{}) {
+                live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
+            }
+            kept += plan && live < SIZE.x * SIZE.y / 2;
+            _renderer.DrawInto(_list, _whole, SIZE);
+            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << (isNight ? "night" : "day") << ", frame " << frame;
+        }
+        EXPECT_GT(kept, 30) << (isNight ? "night" : "day");
+    }
 }
 
 }  // namespace

@@ -122,13 +122,19 @@ TEST_F(QuestScreensTest, TheGuidePaysForAStepAndMovesOn) {
     EXPECT_FALSE(IsVisible("GuideQuestObj/_content"));
     Press("btn_showGuideQuest");
     EXPECT_EQ(TextOf("GuideQuestObj/txt_reward"), ConvertUnit::ToCash(Data().InGame->AverageAllSiteFee * 80));
+    const auto paper = [] {
+        return Scene::Instance().Root().Find("GuideQuestObj")->Find("_content")->Get<Image>()->GetSprite()->Name;
+    };
+    EXPECT_EQ(paper(), "theme/card");
     SiteData& site = Data().InGame->Sites[0];
     site.StartBuild();
     site.FinishConstruction();
+    EXPECT_EQ(paper(), "theme/card-ready") << "a step that is met shows its reward's card";
     const BigValue expected = Wallet().Cash + Data().InGame->AverageAllSiteFee * 80;
     Press("GuideQuestObj/btn_reward");
     EXPECT_FALSE(IsVisible("btn_move"));
     EXPECT_THROW(Tap("GuideQuestObj/btn_reward"), std::runtime_error);
+    EXPECT_EQ(paper(), "theme/card");
     Wait(4);
     EXPECT_EQ(Wallet().Cash, expected);
 

@@ -7,6 +7,7 @@
 #include "platform/cloud/embedded/EmbeddedCloud.h"
 #include "platform/cloud/hosted/EventStream.h"
 #include "platform/cloud/hosted/HostedCloud.h"
+#include "platform/cloud/hosted/HttpClient.h"
 #include "platform/device/VirtualDevice.h"
 #include "support/CloudServer.h"
 #include "support/Eventually.h"
@@ -226,6 +227,33 @@ TEST_P(HostedCloudTest, OnlyATokenThatIsRefusedIsRenewed) {
     EXPECT_EQ(_server->Calls(), (std::vector<std::string>{"POST /v1/accounts:signInWithIdp", "POST /v1/token",
                                                           "POST /v1/accounts:signInWithIdp", "GET /" + _home + ".json",
                                                           "POST /v1/token", "GET /" + _home + ".json"}));
+}
+
+TEST(HostedAnswerTest, OnlyARefusalOfTheTokenAsksForANewOne) {
+    const auto identity = [](const char* fault) {
+        return fmt::format(R"({{"error":{{"code":400,"message":"{}","status":"INVALID_ARGUMENT"}}}})", fault);
+    };
+    const std::pair<HttpResponse, std::pair<eCloudStatus, bool>> cases[] = {
+        // The database, in words.
+        {{401, R"({"error":"Auth token is expired"})"}, {Refused, true}},
+        {{401, R"({"error":"Could not parse auth token."})"}, {Refused, true}},
+        {{401, R"({"error":"Permission denied"})"}, {Refused, false}},
+        {{400, R"({"error":"Invalid path: Invalid token in path"})"}, {Refused, false}},
+        // The identity service, in capitals.
+        {{400, identity("INVALID_ID_TOKEN")}, {Refused, true}},
+        {{400, identity("TOKEN_EXPIRED")}, {Refused, true}},
+        {{400, identity("FEDERATED_USER_ID_ALREADY_LINKED")}, {Refused, false}},
+        {{400, identity("INVALID_IDP_RESPONSE : the id_token has expired")}, {Refused, false}},
+        {{400, identity("CREDENTIAL_TOO_OLD_LOGIN_AGAIN")}, {Refused, false}},
+        {{400, identity("INVALID_REFRESH_TOKEN")}, {Refused, false}},
+        {{503, R"({"error":"busy"})"}, {Unreachable, false}},
+        {{200, R"({"a":1})"}, {Ok, false}},
+    };
+    for (const auto& [response, expected] : cases) {
+        const CloudResult result = ToCloudResult(response);
+        EXPECT_EQ(result.Status, expected.first) << response.Body;
+        EXPECT_EQ(result.TokenRefused, expected.second) << response.Body;
+    }
 }
 
 TEST_P(HostedCloudTest, PlainHttpIsForLoopbackOnly) {

@@ -123,7 +123,8 @@ TEST_F(SpritesTest, ACustomerCarriesAnyOfAStoreTypesOrAStallsItems) {
     for (const eStoreType type : EnumValues<eStoreType>()) {
         EXPECT_EQ(looksOf([&] { return SiteSprite::GetStoreHandleItem(type); }).size(), 3u) << EnumName(type);
     }
-    EXPECT_EQ(looksOf([] { return SiteSprite::GetStallHandleItem(0); }).size(), 3u);
-    EXPECT_EQ(looksOf([] { return SiteSprite::GetStallHandleItem(1); }).size(), 1u);
+    for (int stall = 0; stall < SiteTable::MAX_SITE_CNT; ++stall) {
+        EXPECT_EQ(looksOf([&] { return SiteSprite::GetStallHandleItem(stall); }).size(), 3u) << stall;
+    }
     EXPECT_EQ(SiteSprite::GetStoreHandleItem(eStoreType::None), nullptr);
 }

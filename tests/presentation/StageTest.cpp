@@ -249,3 +249,17 @@ TEST_F(StageTest, GrassWaitsThenBendsToAndFroAndAPatternSlides) {
     EXPECT_NEAR(tiles.Offset.x, 0.3f, 0.01f);
     EXPECT_EQ(tiles.Offset.x, tiles.Offset.y);
 }
+
+TEST_F(StageTest, ALoadingBarShowsItselfFullBeforeItStartsAgain) {
+    Node& bar = Show(R"(<canvas><image image="theme/disc" size="100 20"><LoadingFill/></image></canvas>)");
+    const Image& fill = *bar.GetBelow<Image>();
+    float most = 0;
+    float afterFull = 1;
+    for (int frame = 0; frame < 90; ++frame, Frame()) {
+        if (most == 1) afterFull = std::min(afterFull, fill.FillAmount);
+        most = std::max(most, fill.FillAmount);
+    }
+    EXPECT_EQ(most, 1);
+    // It starts again from empty, not from what was left over.
+    EXPECT_LT(afterFull, 0.05f);
+}

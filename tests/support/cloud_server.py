@@ -68,11 +68,11 @@ def account(action, body):
     """The user that a sign-in call ends with, or None when it is refused. A refusal that says why raises it."""
     current, fresh = id_tokens.get(body.get("idToken")), secrets.token_hex(8)
     if "idToken" in body and current is None:
-        raise Refusal("EXPIRED_TOKEN")
+        raise Refusal("INVALID_ID_TOKEN")
     if action == "signInWithIdp":
         user = logins.setdefault(dict(parse_qsl(body["postBody"]))["id_token"], current or fresh)
         if current not in (None, user):
-            raise Refusal("ALREADY_LINKED")
+            raise Refusal("FEDERATED_USER_ID_ALREADY_LINKED")
         return user
     if action == "signInWithPassword":
         return logins[body["email"]] if passwords.get(body["email"]) == body["password"] else None
@@ -116,6 +116,10 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(text)
 
+    def refuse(self, fault):
+        """As the identity service refuses: its fault in capitals, in an error object."""
+        self.reply(400, {"error": {"code": 400, "message": fault, "status": "INVALID_ARGUMENT"}})
+
     def serve(self):
         url = urlsplit(self.path)
         query = dict(parse_qsl(url.query))
@@ -157,9 +161,9 @@ class Handler(BaseHTTPRequestHandler):
             try:
                 user = account(path.split(":")[1], json.loads(body))
             except Refusal as refusal:
-                return self.reply(400, {"error": {"message": str(refusal)}})
+                return self.refuse(str(refusal))
         if user is None:
-            return self.reply(400, {"error": {"message": "REFUSED"}})
+            return self.refuse("INVALID_REFRESH_TOKEN" if renewing else "INVALID_LOGIN_CREDENTIALS")
         if path.endswith(":delete"):
             return self.reply(200, {})
         names = ("user_id", "id_token", "refresh_token") if renewing else ("localId", "idToken", "refreshToken")
@@ -170,7 +174,7 @@ class Handler(BaseHTTPRequestHandler):
         writes = [(path + key.split("/"), each) for key, each in value.items()] if self.command == "PATCH" else [(path, value)]
         user = id_tokens.get(query.get("auth"))
         if user is None:
-            return self.reply(401, {"error": "The token has expired or is not valid"})
+            return self.reply(401, {"error": "Auth token is expired"})
         if not all(may(user, each, self.command != "GET") for each, _ in writes):
             return self.reply(401, {"error": "Permission denied"})
         if self.command != "GET":

@@ -16,6 +16,9 @@ namespace {
 constexpr int LIGHT_MAP_DIVISOR = 8;
 /// What one frame sends of the pages on their way: a quarter of a full page, a millisecond or two.
 constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
+constexpr std::array<float, 3> BACKGROUND{0.23f, 0.15f, 0.13f};
+/// Those of a Quad, as quad.vert reads them.
+constexpr GLuint QUAD_ATTRIBUTES = 6;
 
 /// With `defines` put after the source's first line, which names its version.
 void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
@@ -62,6 +65,7 @@ Renderer::Renderer() {
                          fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
             glLinkProgram(program.Id);
             program.Screen = glGetUniformLocation(program.Id, "screen");
+            program.Depth = glGetUniformLocation(program.Id, "depth");
         }
     }
     // Without the levels to choose from, the renderer need not work out which one each pixel wants.
@@ -70,11 +74,25 @@ Renderer::Renderer() {
     glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    GLuint buffer = 0;
-    glGenBuffers(1, &buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    _depthProgram = glCreateProgram();
+    AttachShader(_depthProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
+    AttachShader(_depthProgram, GL_FRAGMENT_SHADER, "shaders/depth.frag");
+    glLinkProgram(_depthProgram);
+    _depthScreenUniform = glGetUniformLocation(_depthProgram, "screen");
+    _copyProgram = glCreateProgram();
+    AttachShader(_copyProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
+    AttachShader(_copyProgram, GL_FRAGMENT_SHADER, "shaders/copy.frag");
+    glLinkProgram(_copyProgram);
+    _copyScreenUniform = glGetUniformLocation(_copyProgram, "screen");
+
+    glGenBuffers(1, &_depthBuffer);
+    glGenBuffers(1, &_quadBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+    glGenRenderbuffers(1, &_stillDepth);
+    glGenRenderbuffers(1, &_frameDepth);
     glGenFramebuffers(1, &_pictureFramebuffer);
     glGenFramebuffers(1, &_lightFramebuffer);
+    glGenFramebuffers(1, &_stillFramebuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
     _clear = {.Size = {1, 1}, .Pixels = {0, 0, 0, 0}, .ChangedTo = 1};
@@ -93,6 +111,7 @@ void Renderer::Receive() {
     for (PageUpload& upload : _arriving) {
         if (left == 0) break;
         if (upload.IsRead()) left -= std::min(left, upload.Send(left));
+        if (upload.IsDone()) _still.Changed(upload.Page());
     }
     std::erase_if(_arriving, [](const PageUpload& upload) { return upload.IsDone(); });
     std::erase_if(_dropped, [](const auto& reading) {
@@ -109,11 +128,14 @@ void Renderer::Upload(Texture& texture) {
             arriving->Send(SIZE_MAX);
             _arriving.erase(arriving);
         }
+        _still.Changed(texture);
     } else if (texture.Id == 0) {
         Allocate(texture, 1);
+        _still.Changed(texture);
     }
     glBindTexture(GL_TEXTURE_2D, texture.Id);
     if (texture.ChangedTo <= texture.ChangedFrom) return;
+    _still.Changed(texture);
     const size_t first = size_t(texture.ChangedFrom) * texture.Size.x * texture.Channels;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.ChangedFrom, texture.Size.x, texture.ChangedTo - texture.ChangedFrom,
                     texture.Channels == 1 ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, &texture.Pixels[first]);
@@ -132,6 +154,7 @@ void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
 
 void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size) {
     Attach(picture, size, _pictureFramebuffer);
+    _still.Changed(picture);
     Run(list, size, _pictureFramebuffer, true);
     picture.Pixels.resize(size_t(size.x) * size.y * 4);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels.data());
@@ -155,29 +178,10 @@ void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
 
 void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
     Receive();
-    // After the list's own quads comes one over the whole screen, for the light.
-    const Quad screen{Cover({Vec2{0}, Vec2(size)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
-    const auto bytes = static_cast<GLsizeiptr>(list.Quads.size() * sizeof(Quad));
-    glBufferData(GL_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof screen}, nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Quads.data());
-    glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof screen, &screen);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    for (const auto& programs : _programs) {
-        for (const Program& program : programs) {
-            glUseProgram(program.Id);
-            glUniform2f(program.Screen, float(size.x), float(size.y));
-        }
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0.23f, 0.15f, 0.13f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-
-    for (const DrawList::Call& call : list.Calls) {
-        for (GLenum slot = 0; slot < call.Textures.size(); ++slot) {
-            Texture* texture = call.Textures[slot];
+    _bound.assign(list.Calls.size(), {});
+    for (std::size_t index = 0; index < list.Calls.size(); ++index) {
+        for (std::size_t slot = 0; slot < DrawList::TEXTURE_SLOTS; ++slot) {
+            Texture* texture = list.Calls[index].Textures[slot];
             if (texture && !everyPage && !HasArrived(*texture)) {
                 if (Arriving(*texture) == _arriving.end()) {
                     Atlases::ReadAhead(*texture);
@@ -185,13 +189,52 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
                 }
                 texture = &_clear;
             }
-            glActiveTexture(GL_TEXTURE0 + slot);
-            texture ? Upload(*texture) : glBindTexture(GL_TEXTURE_2D, 0);
+            if (texture) Upload(*texture);
+            _bound[index][slot] = texture;
         }
-        Scissor(call.Clip);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        Use(call.Shader, call.IsMipmapped);
-        call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
+    }
+    // What stands still is kept for the window's frames; a picture is drawn whole.
+    const StillCache::Plan* plan =
+        everyPage || !HasDepth(framebuffer, size) ? nullptr : _still.Prepare(list, _bound, size);
+    if (!everyPage) _stillPlan = plan;
+
+    // After the list's own quads comes one over the whole screen, for the light.
+    const Quad screen{Cover({Vec2{0}, Vec2(size)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
+    const auto bytes = static_cast<GLsizeiptr>(list.Quads.size() * sizeof(Quad));
+    glBufferData(GL_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof screen}, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Quads.data());
+    glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof screen, &screen);
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Screen, float(size.x), float(size.y));
+            // Halfway, where a picture drawn whole has its quads, out of reach of the near and far planes.
+            glUniform2f(program.Depth, 0.5f, 0);
+        }
+    }
+
+    if (plan) {
+        RunStill(list, *plan, size, framebuffer);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        for (std::size_t index = 0; index < list.Calls.size(); ++index) {
+            const DrawList::Call& call = list.Calls[index];
+            Bind(_bound[index]);
+            Scissor(call.Clip);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            Use(call.Shader, call.IsMipmapped);
+            call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
+        }
+    }
+    if (framebuffer != 0 && !everyPage) {
+        // Out of the way of a picture drawn into the same framebuffer at another size.
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
     }
     for (Texture* page : _pages.EndFrame(list)) {
         if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
@@ -201,9 +244,150 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
     }
 }
 
-void Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
-    glUseProgram(_programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0].Id);
+void Renderer::Bind(const StillCache::CallTextures& textures) const {
+    for (GLenum slot = 0; slot < textures.size(); ++slot) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        glBindTexture(GL_TEXTURE_2D, textures[slot] ? textures[slot]->Id : 0);
+    }
+}
+
+bool Renderer::HasDepth(unsigned framebuffer, glm::ivec2 size) {
+    if (framebuffer != 0) {
+        // A texture drawn into as a window frame gets a depth buffer of ours.
+        if (_frameDepthSize != size) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _frameDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+            _frameDepthSize = size;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _frameDepth);
+        return true;
+    }
+    if (_windowDepthBits < 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                              &_windowDepthBits);
+    }
+    return _windowDepthBits >= 16;
+}
+
+void Renderer::DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
+                         glm::ivec2 size) const {
+    glUseProgram(program);
+    glUniform2f(screenUniform, float(size.x), float(size.y));
+    glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(boxes.size_bytes()), boxes.data(), GL_STREAM_DRAW);
+    for (GLuint location = 2; location < QUAD_ATTRIBUTES; ++location) glDisableVertexAttribArray(location);
+    // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof boxes[0], nullptr);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof boxes[0], reinterpret_cast<const void*>(4 * sizeof(float)));
+    // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast,performance-no-int-to-ptr)
+    for (GLuint location = 0; location < 2; ++location) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(boxes.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
+}
+
+void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!plan.Depths.empty()) {
+        std::vector<std::array<float, 5>> tiles;
+        tiles.reserve(plan.Depths.size());
+        for (const StillCache::TileDepth& tile : plan.Depths) {
+            tiles.push_back({float(tile.Tile.Min.x), float(tile.Tile.Min.y), float(tile.Tile.Max.x),
+                             float(tile.Tile.Max.y), tile.Depth});
+        }
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glDepthFunc(GL_ALWAYS);
+        DrawBoxes(_depthProgram, _depthScreenUniform, tiles, size);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    glDepthMask(GL_FALSE);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
+    const std::size_t screenQuad = list.Quads.size();
+    std::vector<std::size_t> mapOf(list.Calls.size());
+    std::size_t maps = 0;
+    for (std::size_t index = 0; index < list.Calls.size(); ++index) {
+        if (!list.Calls[index].IsLighting) continue;
+        if (_lightMaps.size() <= maps) _lightMaps.emplace_back();
+        DrawLightMap(list.Calls[index], _lightMaps[maps], size);
+        mapOf[index] = maps++;
+    }
+
+    const auto run = [&](const std::vector<StillCache::Step>& steps) {
+        for (const StillCache::Step& step : steps) {
+            const glm::ivec2 extent = step.Scissor.Max - step.Scissor.Min;
+            glScissor(step.Scissor.Min.x, step.Scissor.Min.y, extent.x, extent.y);
+            if (step.Call == StillCache::Step::CLEAR) {
+                glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+            } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
+                glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep,
+                            0);
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, _lightMaps[mapOf[step.Call]].Id);
+                glBlendFunc(GL_DST_COLOR, GL_ZERO);
+                DrawQuads(screenQuad, 1);
+            } else {
+                glUniform2f(Use(call.Shader, call.IsMipmapped).Depth, float(2 * step.First + 2) * plan.DepthStep,
+                            2 * plan.DepthStep);
+                Bind(_bound[step.Call]);
+                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                DrawQuads(step.First, step.Count);
+            }
+        }
+    };
+    glEnable(GL_DEPTH_TEST);
+    if (_still.Picture.Size != size || !plan.Redraw.empty()) {
+        if (_still.Picture.Size != size) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _stillDepth);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+        }
+        Attach(_still.Picture, size, _stillFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
+        glViewport(0, 0, size.x, size.y);
+        WriteDepths(plan, size);
+        glDepthFunc(GL_LESS);
+        run(plan.Redraw);
+    }
+    // Copied by drawing rather than by a blit, which the software renderer does at once, into a buffer that may
+    // still be on its way to the screen.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
+    const std::array<std::array<float, 5>, 1> screen{{{0, 0, float(size.x), float(size.y), 0.5f}}};
+    DrawBoxes(_copyProgram, _copyScreenUniform, screen, size);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    WriteDepths(plan, size);
+    glDepthFunc(GL_GREATER);
+    run(plan.Live);
+    glDisable(GL_DEPTH_TEST);
+    for (const auto& programs : _programs) {
+        for (const Program& program : programs) {
+            glUseProgram(program.Id);
+            glUniform2f(program.Depth, 0.5f, 0);
+        }
+    }
+}
+
+const Renderer::Program& Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
+    const Program& program = _programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0];
+    glUseProgram(program.Id);
     glBindSampler(0, mipmapped ? 0 : _firstLevel);
+    return program;
 }
 
 void Renderer::DrawQuads(size_t first, size_t count) const {
@@ -226,16 +410,20 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 
-void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer) {
-    Attach(_lightMap, glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
-    glViewport(0, 0, _lightMap.Size.x, _lightMap.Size.y);
+void Renderer::DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size) {
+    Attach(map, glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
+    glViewport(0, 0, map.Size.x, map.Size.y);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(call.Ambient.R, call.Ambient.G, call.Ambient.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // Screened rather than added, so that lamps close together do not burn out.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+    Use(DrawList::eShader::Light, false);
     DrawQuads(call.First, call.Count);
+}
 
+void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer) {
+    DrawLightMap(call, _lightMap, size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glEnable(GL_SCISSOR_TEST);

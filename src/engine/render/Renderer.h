@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/PageCache.h"
 #include "engine/render/PageUpload.h"
+#include "engine/render/StillCache.h"
 #include "engine/render/Texture.h"
 
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
@@ -22,6 +25,8 @@ public:
     void Upload(Texture& texture);
     /// Uploads an atlas page ahead of the frame that draws it.
     void Preload(Texture& page);
+    /// How the last window frame was drawn from the cache, or null if it was drawn whole.
+    const StillCache::Plan* StillPlan() const { return _stillPlan; }
     /// Whether some page that a window frame drew is still on its way.
     bool IsReceiving() const { return !_arriving.empty(); }
 
@@ -31,22 +36,51 @@ private:
     /// Sends this frame's share of the pages on their way.
     void Receive();
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
-    void Use(DrawList::eShader shader, bool mipmapped) const;
-    void DrawQuads(size_t first, size_t count) const;
-    void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
-    static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
-
+    /// Draws a window frame from what the cache keeps and what the plan draws over it.
+    void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);
+    void Bind(const StillCache::CallTextures& textures) const;
+    /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
+    bool HasDepth(unsigned framebuffer, glm::ivec2 size);
+    /// Draws boxes of screen pixels, each at its depth, with a program that takes them as depth.vert does.
+    void DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
+                   glm::ivec2 size) const;
+    /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
+    void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
     struct Program {
         unsigned Id = 0;
         int Screen = 0;
+        int Depth = 0;
     };
+    const Program& Use(DrawList::eShader shader, bool mipmapped) const;
+    void DrawQuads(size_t first, size_t count) const;
+    void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
+    void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
+    static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
+
+    unsigned _quadBuffer = 0;
+    unsigned _depthProgram = 0;
+    int _depthScreenUniform = 0;
+    unsigned _copyProgram = 0;
+    int _copyScreenUniform = 0;
+    unsigned _depthBuffer = 0;
+    unsigned _stillDepth = 0;
+    unsigned _frameDepth = 0;
+    glm::ivec2 _frameDepthSize{0};
+    int _windowDepthBits = -1;
     /// By shader, without mipmaps and with.
     std::array<std::array<Program, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
     /// Samples a texture's first level alone.
     unsigned _firstLevel = 0;
     unsigned _pictureFramebuffer = 0;
     unsigned _lightFramebuffer = 0;
+    unsigned _stillFramebuffer = 0;
     Texture _lightMap;
+    /// One for each call of lights in a window frame, which all come before it is drawn.
+    std::vector<Texture> _lightMaps;
+    StillCache _still;
+    const StillCache::Plan* _stillPlan = nullptr;
+    /// What each call of the frame draws with: a page on its way is drawn as clear.
+    std::vector<StillCache::CallTextures> _bound;
     /// Drawn in place of a page that has not arrived: clear, so that what lies on the page is left out.
     Texture _clear;
     PageCache _pages;

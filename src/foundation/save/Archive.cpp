@@ -187,11 +187,11 @@ void Archive::operator()(std::string_view key, DateTime& value) {
 
 bool Archive::Value(DateTime& value) {
     const TimeMgr* clock = TimeMgr::Find();
-    if (IsLoading() && clock && (_path.back()->is_null() || *_path.back() == "")) {
-        value = clock->CurrentTime;
-        return true;
-    }
-    return AsText(value);
+    if (!IsLoading() || !clock) return AsText(value);
+    const Json& json = *_path.back();
+    if (!json.is_null() && !(json.is_string() && json.get_ref<const std::string&>().empty())) return AsText(value);
+    value = clock->CurrentTime;
+    return true;
 }
 
 bool Archive::Value(TimeSpan& value) {

@@ -21,7 +21,9 @@ REGISTER_COMPONENT(GuideQuestObj);
 namespace {
 
 constexpr int FLYING_PIECES = 5;
-constexpr Color COMPLETE_PAPER{0.88f, 1, 0.72f, 1};
+constexpr std::string_view spr_notComplete = "theme/card";
+/// The card of a reward that waits to be claimed, as a quest row has it.
+constexpr std::string_view spr_complete = "theme/card-ready";
 
 GuideQuestData& Guide() {
     return DataMgr::Instance().Additional->GuideQuest;
@@ -67,7 +69,7 @@ void GuideQuestObj::UpdateVariableUI() {
     const bool bToBuild = !bMet && step->QuestType != eGuideQuestList::KillFlyingCash;
     txt_content->SetText(StrUtil::GetGuideQuestStr(step->QuestType));
     UpdateRewardValueUI();
-    img_BG->Tint = bMet ? COMPLETE_PAPER : WHITE;
+    img_BG->SetSprite(bMet ? spr_complete : spr_notComplete);
     btn_move->SetActive(bToBuild);
     btn_reward->SetActive(!bToBuild);
     btn_reward->SetInteractable(bMet);

@@ -4,16 +4,18 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "presentation/sound/SoundMgr.h"
+#include "presentation/sprites/SpriteContainer.h"
 
 REGISTER_COMPONENT(FoodTouchPoint);
 
 void FoodTouchPoint::Bind(Binder& bind) {
     bind.ByClass(_dirt);
+    bind.ByClass(_looks);
 }
 
 int FoodTouchPoint::ResetPoint() {
-    _touchesLeft = Random::Range(1, 4);
-    _dirt->SetSprite("prep/dirt" + std::to_string(_touchesLeft));
+    _touchesLeft = Random::Range(1, MAX_TOUCHES + 1);
+    ShowDirt();
     Node& node = GetNode();
     Tween::Kill(node);
     node.SetActive(true);
@@ -24,8 +26,12 @@ int FoodTouchPoint::ResetPoint() {
     return _touchesLeft;
 }
 
+void FoodTouchPoint::ShowDirt() {
+    _dirt->SetSprite(_looks->GetSprite(_touchesLeft - 1));
+}
+
 void FoodTouchPoint::OnSense() {
     if (--_touchesLeft == 0) return SetActive(false);
-    _dirt->SetSprite("prep/dirt" + std::to_string(_touchesLeft));
+    ShowDirt();
     if (!_wobble) _wobble = Tween::PunchScale(GetNode(), Vec2{0.2f}, 0.3f, 3);
 }

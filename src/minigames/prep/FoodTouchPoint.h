@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 
 class Image;
+class SpriteContainer;
 
 /// A spot of dirt on a food, which takes one to three taps to clean.
 class FoodTouchPoint final : public Component {
@@ -13,9 +14,14 @@ public:
     void OnSense();
 
 private:
+    static constexpr int MAX_TOUCHES = 3;
+
     void Bind(Binder& bind) override;
+    /// The fewer taps it needs, the fainter it looks.
+    void ShowDirt();
 
     Image* _dirt{};
+    SpriteContainer* _looks{};
     int _touchesLeft = 0;
     Tween _wobble;
 };

@@ -30,7 +30,7 @@ void ShowFact(Text& text, const char* term, const char* color, const std::string
 std::string PlayTimeText(TimeSpan time) {
     const auto hours = static_cast<long long>(time.TotalHours());
     const std::string minutes = fmt::format("{}{}", time.Minutes(), ToI2("min"));
-    return hours > 0 ? fmt::format("{}{} {}", hours, ToI2("hours"), minutes) : minutes;
+    return hours > 0 ? fmt::format("{}{} {}", StrUtil::Grouped(hours), ToI2("hours"), minutes) : minutes;
 }
 
 }  // namespace

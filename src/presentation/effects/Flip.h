@@ -2,12 +2,15 @@
 
 #include "engine/scene/Node.h"
 
-/// Turns its node round every `delay` seconds, as a bystander looking about.
+/// Puts its figure in `state` each time it is shown and, while `flip` is set, turns its node round every `delay`
+/// seconds, as a bystander looking about.
 class Flip final : public Component {
 private:
     void Bind(Binder& bind) override;
-    void OnEnable() override { Run(Turn()); }
+    void OnEnable() override;
     Routine Turn();
 
+    int AnimState = 0;
+    bool _bFlip = true;
     float _delay = 1;
 };

@@ -9,10 +9,9 @@ void LoadingFill::Bind(Binder& bind) {
     bind.ByClass(img_fill);
 }
 
-void LoadingFill::OnEnable() {
-    img_fill->FillAmount = 0;
-}
-
 void LoadingFill::Update() {
-    img_fill->FillAmount = glm::fract(img_fill->FillAmount + DeltaTime());
+    // The full bar is shown for a frame before it starts again.
+    _fill += DeltaTime();
+    img_fill->FillAmount = std::min(_fill, 1.f);
+    if (_fill >= 1) _fill = 0;
 }

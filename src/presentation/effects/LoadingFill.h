@@ -8,8 +8,9 @@ class Image;
 class LoadingFill final : public Component {
 private:
     void Bind(Binder& bind) override;
-    void OnEnable() override;
+    void OnEnable() override { _fill = 0; }
     void Update() override;
 
     Image* img_fill{};
+    float _fill = 0;
 };

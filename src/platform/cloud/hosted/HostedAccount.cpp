@@ -23,13 +23,20 @@ void Require(const std::string& url, const std::string& setting) {
     throw std::runtime_error(setting + ": a hosted cloud needs an https address (plain http on loopback only)");
 }
 
-/// Whether a refusal's error, as a message or the message of an object, is about the token rather than the call.
-bool BlamesTheToken(const Json& body) {
+/// Whether a refusal is of the token itself, which a renewed one may mend, rather than of what was asked.
+/// The identity service names its fault in capitals, perhaps with a detail after it ("INVALID_IDP_RESPONSE : ...
+/// id_token ..." is about the player's credential, not our token); the database says it in words, with a 401.
+bool BlamesTheToken(long code, const Json& body) {
     const Json& error = body.is_object() && body.contains("error") ? body["error"] : Json();
-    const Json& message = error.is_object() && error.contains("message") ? error["message"] : error;
-    std::string text = message.is_string() ? message.get<std::string>() : "";
+    if (error.is_object()) {
+        const Json& message = error.contains("message") ? error["message"] : Json();
+        const std::string text = message.is_string() ? message.get<std::string>() : "";
+        const std::string fault = text.substr(0, text.find_first_of(" :"));
+        return fault == "INVALID_ID_TOKEN" || fault == "TOKEN_EXPIRED";
+    }
+    std::string text = error.is_string() ? error.get<std::string>() : "";
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text.find("token") != std::string::npos || text.find("expired") != std::string::npos;
+    return code == 401 && text.find("token") != std::string::npos;
 }
 
 }  // namespace
@@ -42,7 +49,7 @@ CloudResult ToCloudResult(const HttpResponse& response) {
     }
     const bool refused =
         response.Code == 401 || ((response.Code == 400 || response.Code == 403) && body.contains("error"));
-    return refused ? CloudResult::Refused(response.Problem, BlamesTheToken(body))
+    return refused ? CloudResult::Refused(response.Problem, BlamesTheToken(response.Code, body))
                    : CloudResult::Unreachable(response.Problem);
 }
 

@@ -1,0 +1,283 @@
+#include "engine/render/StillCache.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr std::uint64_t SEED = 0x243F'6A88'85A3'08D3;
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0xFF51'AFD7'ED55'8CCD;
+    return hash ^ (hash >> 33);
+}
+
+std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
+    return Mix(hash,
+               std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
+}
+
+std::uint64_t Mix(std::uint64_t hash, const StillCache::Box& box) {
+    const auto pack = [](glm::ivec2 at) {
+        return std::uint64_t{static_cast<std::uint32_t>(at.x)} << 32 | static_cast<std::uint32_t>(at.y);
+    };
+    return Mix(Mix(hash, pack(box.Min)), pack(box.Max));
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::array<std::uint8_t, 4> bytes) {
+    return Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(bytes)});
+}
+
+/// What a quad draws, wherever it is drawn from.
+std::uint64_t Shape(const Quad& quad) {
+    std::uint64_t key = Mix(Mix(Mix(SEED, quad.Place.X), quad.Place.Y), quad.Place.Origin);
+    key = Mix(Mix(Mix(key, quad.Uv.Min), quad.Uv.Max), quad.Tint);
+    return Mix(Mix(key, quad.Effects), static_cast<std::uint64_t>(quad.Kind));
+}
+
+Rect Bounds(const Quad& quad) {
+    // A little over, so that the rounding of the vertices can never reach a tile left out.
+    return (quad.Place * Rect{Vec2{0}, Vec2{1}}).Grown(Vec2{0.5f});
+}
+
+Rect ToRect(const StillCache::Box& box) {
+    return {Vec2(box.Min), Vec2(box.Max)};
+}
+
+}  // namespace
+
+StillCache::Box StillCache::ScissorOf(const Rect& clip) {
+    const glm::ivec2 min(glm::round(clip.Min));
+    return {min, min + glm::max(glm::ivec2(glm::round(clip.Max)) - min, 0)};
+}
+
+void StillCache::Changed(const Texture& texture) {
+    ++_versions[&texture];
+}
+
+std::uint64_t StillCache::TextureKey(const Texture* texture) const {
+    if (!texture) return 0;
+    const auto version = _versions.find(texture);
+    return Mix(Mix(std::bit_cast<std::uintptr_t>(texture), texture->Id),
+               version == _versions.end() ? 0 : version->second);
+}
+
+std::uint64_t StillCache::QuadKey(std::uint64_t callKey, const Quad& quad, const CallTextures& textures) const {
+    return Mix(Mix(callKey, Shape(quad)), TextureKey(textures[0]));
+}
+
+StillCache::Tiles StillCache::TilesOf(const Rect& rect) const {
+    const auto clamped = [this](glm::vec2 at) { return glm::clamp(glm::ivec2(at), glm::ivec2{0}, _tiles); };
+    return {clamped(glm::floor(rect.Min / float(TILE))), clamped(glm::ceil(rect.Max / float(TILE)))};
+}
+
+StillCache::Box StillCache::BoxOf(const Tiles& tiles) const {
+    return {tiles.Min * TILE, glm::min(tiles.Max * TILE, _size)};
+}
+
+bool StillCache::HasSettled(std::uint64_t key) {
+    const auto [seen, isNew] = _seen.try_emplace(key, 1);
+    if (isNew) {
+        if (const auto before = _seenBefore.find(key); before != _seenBefore.end()) {
+            seen->second = std::min(before->second + 1, FRAMES_TO_SETTLE);
+        }
+    }
+    return seen->second >= FRAMES_TO_SETTLE;
+}
+
+const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<const CallTextures> textures,
+                                            glm::ivec2 size) {
+    if (list.Quads.size() > MOST_QUADS) {
+        _size = glm::ivec2{0};
+        return nullptr;
+    }
+    _plan.Redraw.clear();
+    _plan.Live.clear();
+    _plan.Depths.clear();
+    _plan.DepthStep = 1.f / float(2 * list.Quads.size() + 4);
+    _ops.clear();
+    if (size != _size) {
+        _size = size;
+        _tiles = (size + TILE - 1) / TILE;
+        _held.assign(std::size_t(_tiles.x) * _tiles.y, 0);
+    }
+    const Box screen{glm::ivec2{0}, size};
+    _firstLive.assign(_held.size(), SIZE_MAX);
+    std::swap(_seen, _seenBefore);
+    _seen.clear();
+
+    // Which steps have changed, and so where each tile's first live step is.
+    std::size_t lights = 0;
+    for (std::size_t index = 0; index < list.Calls.size(); ++index) {
+        const DrawList::Call& call = list.Calls[index];
+        const Box clip = ScissorOf(call.Clip).Intersection(screen);
+        if (call.IsLighting) {
+            const Tiles covers = clip.IsEmpty() ? Tiles{} : TilesOf(ToRect(clip));
+            _ops.push_back({index, lights++, 2 * call.First + 1, covers, 0, true, true});
+            Light(list, _ops.back());
+            continue;
+        }
+        if (clip.IsEmpty()) continue;
+        const std::uint64_t callKey =
+            Mix(Mix(SEED, clip), std::uint64_t{static_cast<std::uint8_t>(call.Shader)} << 1 | call.IsMipmapped);
+        for (std::size_t at = call.First; at < call.First + call.Count; ++at) {
+            const Quad& quad = list.Quads[at];
+            const Rect bounds = Bounds(quad).Intersection(ToRect(clip));
+            if (bounds.IsEmpty()) continue;
+            const Tiles covers = TilesOf(bounds);
+            const std::uint64_t key = QuadKey(callKey, quad, textures[index]);
+            const bool settled = HasSettled(key);
+            _ops.push_back({index, at, 2 * at + 2, covers, key, false, settled});
+            if (settled) continue;
+            for (int y = covers.Min.y; y < covers.Max.y; ++y) {
+                for (int x = covers.Min.x; x < covers.Max.x; ++x) {
+                    _firstLive[TileAt(x, y)] = std::min(_firstLive[TileAt(x, y)], _ops.back().Place);
+                }
+            }
+        }
+    }
+
+    // What each tile keeps: the steps before its first live one.
+    _wanted.assign(_held.size(), Mix(SEED, screen));
+    for (Op& op : _ops) {
+        for (int y = op.Covers.Min.y; y < op.Covers.Max.y; ++y) {
+            for (int x = op.Covers.Min.x; x < op.Covers.Max.x; ++x) {
+                const std::size_t tile = TileAt(x, y);
+                if (op.Place < _firstLive[tile]) {
+                    _wanted[tile] = Mix(_wanted[tile], op.IsLight ? _lightKeys[op.Index][tile] : op.Key);
+                    op.IsKept = true;
+                } else {
+                    op.IsLive = true;
+                }
+            }
+        }
+    }
+    for (int y = 0; y < _tiles.y; ++y) {
+        for (int x = 0; x < _tiles.x; ++x) {
+            const std::size_t first = _firstLive[TileAt(x, y)];
+            if (first == SIZE_MAX) continue;
+            const Box tile = BoxOf({{x, y}, {x + 1, y + 1}});
+            const float depth = (float(first) - 0.5f) * _plan.DepthStep;
+            TileDepth* last = _plan.Depths.empty() ? nullptr : &_plan.Depths.back();
+            if (last && last->Depth == depth && last->Tile.Max == glm::ivec2{tile.Min.x, tile.Max.y}) {
+                last->Tile.Max.x = tile.Max.x;
+            } else {
+                _plan.Depths.push_back({tile, depth});
+            }
+        }
+    }
+
+    // While nearly everything moves, as when the camera does, the copy and the depth test cost more than they save.
+    const std::uint64_t bare = Mix(SEED, screen);
+    const auto keeping = std::ranges::count_if(_wanted, [bare](std::uint64_t wanted) { return wanted != bare; });
+    if (float(keeping) < LEAST_KEPT * float(_wanted.size())) return nullptr;
+
+    std::vector<std::uint8_t> stale(_held.size());
+    for (std::size_t tile = 0; tile < stale.size(); ++tile) stale[tile] = _wanted[tile] != _held[tile];
+    // Tiles a gap apart are redrawn together: a tile redrawn as it was costs less than more calls.
+    for (const Tiles& area : Cut(stale, {glm::ivec2{0}, _tiles}, 1)) AddRedraw(list, area);
+    _held = _wanted;
+
+    // What is drawn live, in runs: quads between that are kept fail the depth test and cost little.
+    constexpr std::size_t MOST_SKIPPED = 8;
+    for (const Op& op : _ops) {
+        if (!op.IsLive) continue;
+        const DrawList::Call& call = list.Calls[op.Call];
+        const Box clip = ScissorOf(call.Clip).Intersection(screen);
+        if (op.IsLight) {
+            _plan.Live.push_back({op.Call, 0, 0, clip});
+            continue;
+        }
+        Step* last = _plan.Live.empty() ? nullptr : &_plan.Live.back();
+        if (last && last->Call == op.Call && op.Index - (last->First + last->Count) <= MOST_SKIPPED) {
+            last->Count = op.Index - last->First + 1;
+        } else {
+            _plan.Live.push_back({op.Call, op.Index, 1, clip});
+        }
+    }
+    return &_plan;
+}
+
+void StillCache::Light(const DrawList& list, const Op& op) {
+    if (_lightKeys.size() <= op.Index) {
+        _lightKeys.resize(op.Index + 1);
+        _lightSettled.resize(op.Index + 1);
+    }
+    std::vector<std::uint64_t>& keys = _lightKeys[op.Index];
+    if (op.Covers.IsEmpty()) return;
+
+    // Each tile's light is the ambient colour and the lights that reach it.
+    const DrawList::Call& lighting = list.Calls[op.Call];
+    const Box clip = BoxOf(op.Covers);
+    keys.assign(_held.size(), Mix(Mix(Mix(Mix(SEED, op.Index + 1), clip), Vec2{lighting.Ambient.R, lighting.Ambient.G}),
+                                  Vec2{lighting.Ambient.B, lighting.Ambient.A}));
+    for (std::size_t at = lighting.First; at < lighting.First + lighting.Count; ++at) {
+        const Quad& light = list.Quads[at];
+        const Tiles reaches = TilesOf(Bounds(light).Grown(Vec2{LIGHT_REACH})).Intersection(op.Covers);
+        const std::uint64_t key = Shape(light);
+        for (int y = reaches.Min.y; y < reaches.Max.y; ++y) {
+            for (int x = reaches.Min.x; x < reaches.Max.x; ++x) keys[TileAt(x, y)] = Mix(keys[TileAt(x, y)], key);
+        }
+    }
+    for (int y = op.Covers.Min.y; y < op.Covers.Max.y; ++y) {
+        for (int x = op.Covers.Min.x; x < op.Covers.Max.x; ++x) {
+            const std::size_t tile = TileAt(x, y);
+            if (!HasSettled(keys[tile])) _firstLive[tile] = std::min(_firstLive[tile], op.Place);
+        }
+    }
+}
+
+std::vector<StillCache::Tiles> StillCache::Cut(const std::vector<std::uint8_t>& marks, const Tiles& within,
+                                               int gap) const {
+    std::vector<Tiles> done;
+    std::vector<Tiles> open;
+    std::vector<Tiles> next;
+    for (int y = within.Min.y; y < within.Max.y; ++y) {
+        next.clear();
+        for (int x = within.Min.x; x < within.Max.x;) {
+            if (!marks[TileAt(x, y)]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            for (int ahead = end; ahead < within.Max.x && ahead <= end + gap; ++ahead) {
+                if (marks[TileAt(ahead, y)]) end = ahead + 1;
+            }
+            Tiles run{{x, y}, {end, y + 1}};
+            const auto above = std::ranges::find_if(
+                open, [&](const Tiles& tiles) { return tiles.Min.x == run.Min.x && tiles.Max.x == run.Max.x; });
+            if (above != open.end()) {
+                run.Min.y = above->Min.y;
+                above->Max.x = above->Min.x;  // carried on in this row
+            }
+            next.push_back(run);
+            x = end;
+        }
+        for (const Tiles& tiles : open) {
+            if (tiles.Max.x != tiles.Min.x) done.push_back(tiles);
+        }
+        std::swap(open, next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+void StillCache::AddRedraw(const DrawList& list, const Tiles& area) {
+    const Box box = BoxOf(area);
+    _plan.Redraw.push_back({Step::CLEAR, 0, 0, box});
+    for (const Op& op : _ops) {
+        if (!op.IsKept || !op.Covers.Overlaps(area)) continue;
+        const Box clip = ScissorOf(list.Calls[op.Call].Clip).Intersection(box);
+        if (op.IsLight) {
+            _plan.Redraw.push_back({op.Call, 0, 0, clip});
+            continue;
+        }
+        // Quads between that are not kept here fail the depth test.
+        Step& last = _plan.Redraw.back();
+        if (last.Call == op.Call) {
+            last.Count = op.Index - last.First + 1;
+        } else {
+            _plan.Redraw.push_back({op.Call, op.Index, 1, clip});
+        }
+    }
+}
