@@ -32,24 +32,6 @@ SettingValues AtSize(int width, int height) {
     return {.Player = "player", .Width = width, .Height = height};
 }
 
-/// How many times over the quads cover the screen, each by its upright bounds inside its clip; the lights, drawn
-/// small, count as the one pass that lays them over the screen.
-double ScreensCovered(const DrawList& list, Vec2 screen) {
-    double area = 0;
-    for (const DrawList::Call& call : list.Calls) {
-        if (call.IsLighting) {
-            area += screen.x * screen.y;
-            continue;
-        }
-        for (std::size_t i = call.First; i < call.First + call.Count; ++i) {
-            const Vec2 size =
-                glm::max((list.Quads[i].Place * Rect{Vec2{0}, Vec2{1}}).Intersection(call.Clip).Size(), 0.f);
-            area += size.x * size.y;
-        }
-    }
-    return area / (screen.x * screen.y);
-}
-
 /// Draws frames of what the game shows until every page it draws has arrived, then times frames: the update, the
 /// batching and the drawing, to glFinish, by the wall and by the CPU time of the whole process. `touch` runs before
 /// each timed frame, given its number.
@@ -90,7 +72,7 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
     const DrawList& list = display.Batch();
     state.counters["draw_calls"] = static_cast<double>(list.Calls.size());
     state.counters["quads"] = static_cast<double>(list.Quads.size());
-    state.counters["screens"] = ScreensCovered(list, display.Size);
+    state.counters["screens"] = ShadedScreens(list, display.Size);
     state.counters["lit"] = std::ranges::any_of(list.Calls, &DrawList::Call::IsLighting) ? 1 : 0;
 }
 

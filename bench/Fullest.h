@@ -61,6 +61,53 @@ inline double HeapMiB() {
     return static_cast<double>(info.uordblks + info.hblkhd) / MIB;
 }
 
+/// How many times over the quads of a list cover the screen inside their clips: what the renderer shades. The lights,
+/// drawn small, count as the one pass that lays them over the screen. Untrimmed, each picture's quad counts whole,
+/// clear margins and all.
+inline double ShadedScreens(const DrawList& list, Vec2 screen, bool trimmed = true) {
+    double area = 0;
+    for (const DrawList::Call& call : list.Calls) {
+        if (call.IsLighting) {
+            area += static_cast<double>(screen.x) * screen.y;
+            continue;
+        }
+        for (std::size_t i = call.First; i < call.First + call.Count; ++i) {
+            const Quad& quad = list.Quads[i];
+            // A picture drawn in pieces is one quad whole.
+            const auto same = [&](const Quad& other) {
+                return other.Place.X == quad.Place.X && other.Place.Y == quad.Place.Y &&
+                       other.Place.Origin == quad.Place.Origin && other.Uv == quad.Uv;
+            };
+            if (!trimmed && i > call.First && same(list.Quads[i - 1])) continue;
+            const Rect part = trimmed ? quad.Part : Rect{Vec2{0}, Vec2{1}};
+            std::vector<Vec2> shape{quad.Place * part.Min, quad.Place * Vec2{part.Max.x, part.Min.y},
+                                    quad.Place * part.Max, quad.Place * Vec2{part.Min.x, part.Max.y}};
+            // Cut to the call's clip, one side at a time.
+            for (int side = 0; side < 4; ++side) {
+                const int axis = side % 2;
+                const float edge = side < 2 ? call.Clip.Min[axis] : call.Clip.Max[axis];
+                const auto inside = [&](Vec2 p) { return side < 2 ? p[axis] >= edge : p[axis] <= edge; };
+                std::vector<Vec2> cut;
+                for (std::size_t j = 0; j < shape.size(); ++j) {
+                    const Vec2 a = shape[j];
+                    const Vec2 b = shape[(j + 1) % shape.size()];
+                    if (inside(a)) cut.push_back(a);
+                    if (inside(a) != inside(b)) cut.push_back(a + (b - a) * ((edge - a[axis]) / (b[axis] - a[axis])));
+                }
+                shape = std::move(cut);
+            }
+            double twice = 0;
+            for (std::size_t j = 0; j < shape.size(); ++j) {
+                const Vec2 a = shape[j];
+                const Vec2 b = shape[(j + 1) % shape.size()];
+                twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+            }
+            area += std::abs(twice) / 2;
+        }
+    }
+    return area / (static_cast<double>(screen.x) * screen.y);
+}
+
 /// What a texture takes once uploaded: an atlas page with its smaller mip levels, anything else as it is.
 inline double TextureMiB(const Texture& texture) {
     if (!texture.File.empty()) return static_cast<double>(PageCache::Bytes(texture)) / MIB;

@@ -32,11 +32,12 @@ public:
         }
         _pages.EndFrame(list);
     }
-    /// As the loading screen does.
+    /// As the loading screen does; then the town lets the loading screen's own page go.
     void AddTownArt() {
         for (const char* atlas : LoadScene::TOWN_ATLASES) {
             for (Texture* page : Atlases::Instance().PagesOf(atlas)) _pages.Hold(*page);
         }
+        for (const Texture* page : Atlases::Instance().PagesOf("title")) _pages.Drop(*page);
     }
     /// Each screen in turn over the town, as after every one has been seen once.
     void AddEveryScreen(const DrawList& town) {

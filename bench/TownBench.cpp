@@ -13,6 +13,8 @@ void CountDrawing(benchmark::State& state) {
     const DrawList& list = Display::Instance().Batch();
     state.counters["draw_calls"] = static_cast<double>(list.Calls.size());
     state.counters["quads"] = static_cast<double>(list.Quads.size());
+    state.counters["shaded_screens"] = ShadedScreens(list, Display::Instance().Size);
+    state.counters["untrimmed_screens"] = ShadedScreens(list, Display::Instance().Size, false);
     state.counters["visitors"] = static_cast<double>(CustomerController::Instance().Customers().size());
 }
 

@@ -6,6 +6,7 @@ layout(location = 2) in vec4 uvRect;
 layout(location = 3) in vec4 tintIn;
 layout(location = 4) in vec4 effectsIn;
 layout(location = 5) in float kind;
+layout(location = 6) in vec4 part;
 
 uniform vec2 screen;
 // The first instance's depth, and how much each next one adds: the order of a window frame's steps.
@@ -20,7 +21,7 @@ flat out vec4 effects;
 const float ADDITIVE = 1.0;
 
 void main() {
-    corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    corner = mix(part.xy, part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     uv = mix(uvRect.xy, uvRect.zw, corner);
     // Added light leaves what lies beneath as it is: with premultiplied blending, that is an alpha of nothing.
     tint = vec4(tintIn.rgb * tintIn.a, kind == ADDITIVE ? 0.0 : tintIn.a);

@@ -58,6 +58,8 @@ Routine GameMgr::MainSceneInitProcess(Handle<Node> town) {
     // The first scene asked for this, and cannot be torn down from inside.
     co_await NextFrame();
     Scene::Instance().SwitchTo(*town);
+    // Only the ad draws the loading screen's page again, and that reads it anew.
+    Display::Instance().Release("title");
     Canvas::LayOutAll();
     ResolutionMgr::Instance().Init();
     CameraMgr::Instance().Init();

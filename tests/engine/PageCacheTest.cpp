@@ -41,6 +41,11 @@ TEST(PageCache, LetsTheLeastRecentlyDrawnPagesGoOnlyOverTheBudgetAndNeverOneDraw
     EXPECT_EQ(released.size(), pages.size() - 1 - fit);
     EXPECT_EQ(std::ranges::count(released, &pages[0]), 0) << "held for this frame";
     EXPECT_LE(cache.Held(), PageCache::BUDGET);
+
+    const std::size_t held = cache.Held();
+    EXPECT_TRUE(cache.Drop(pages[0]));
+    EXPECT_FALSE(cache.Drop(pages[0])) << "a second time";
+    EXPECT_EQ(cache.Held(), held - page);
 }
 
 }  // namespace

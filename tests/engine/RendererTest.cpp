@@ -66,6 +66,17 @@ TEST_F(NewPage, IsDrawnAtOnceIntoAPicture) {
     EXPECT_LT(background, std::ssize(picture.Pixels) / 2);
 }
 
+TEST_F(NewPage, LetGoIsReadAnewWhenDrawnAgain) {
+    _renderer.Preload(_page);
+    ASSERT_NE(_page.Id, 0u);
+    _renderer.Release(_page);
+    EXPECT_EQ(_page.Id, 0u);
+    _renderer.Release(_page);
+    _renderer.Draw(_list, SIZE);
+    EXPECT_TRUE(_renderer.IsReceiving());
+    EXPECT_EQ(Painted(), 0) << "drawn before it came again";
+}
+
 TEST_F(NewPage, GoesInPiecesOfAtMostTwoMebibytesThatAddUpToAllOfItsLevels) {
     Atlases::ReadAhead(_page);
     PageUpload upload(_page);

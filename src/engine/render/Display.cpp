@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int JPEG_QUALITY = 92;
+constexpr int MMAP_THRESHOLD = 1 << 20;
 
 bool Write(const Texture& picture, const std::filesystem::path& file) {
     const std::filesystem::path kind = file.extension();
@@ -59,6 +61,9 @@ const DrawList& Display::Batch() {
 }
 
 void Display::OpenWindow(const std::string& title) {
+    // Pages read on other threads, and the driver's textures, are freed long after they were made. A fixed threshold
+    // gives each back to the system when it goes, where the default's rising one keeps it in the heap for good.
+    mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
     _window = std::make_unique<GlWindow>(title, Size);
     Size = _window->PixelSize();
     _window->SetScreenSaver(_bScreenSleep);
@@ -103,6 +108,11 @@ bool Display::SaveSnapshot(const std::filesystem::path& file) const {
 
 void Display::ReadAhead(std::string_view atlas) {
     if (Window()) Atlases::Instance().ReadAhead(atlas);
+}
+
+void Display::Release(std::string_view atlas) {
+    if (!Window()) return;
+    for (Texture* page : Atlases::Instance().PagesOf(atlas)) GetRenderer().Release(*page);
 }
 
 void Display::Preload(std::string_view atlas) {

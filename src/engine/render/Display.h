@@ -49,6 +49,8 @@ public:
     void Preload(std::string_view atlas);
     /// Starts reading an atlas's pages on other threads, for a Preload to come.
     void ReadAhead(std::string_view atlas);
+    /// Lets an atlas's pages go once nothing on screen draws them, to be read again if something does.
+    void Release(std::string_view atlas);
 
     /// Made with the first picture or window frame, with a context of its own if there is no window.
     Renderer& GetRenderer();

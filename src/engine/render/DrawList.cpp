@@ -31,7 +31,7 @@ void DrawList::Begin(const Rect& screen) {
 }
 
 void DrawList::Add(Quad quad, Texture* texture, Color tint) {
-    if (tint.A <= 0 || !Clip.Overlaps(quad.Place * Rect{Vec2{0}, Vec2{1}})) return;
+    if (tint.A <= 0 || quad.Part.IsEmpty() || !Clip.Overlaps(quad.Place * quad.Part)) return;
     quad.Tint = {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (quad.Kind == Quad::eKind::Light) return _lights.push_back(quad);
 

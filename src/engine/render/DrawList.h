@@ -21,6 +21,9 @@ struct Quad {
     /// A picture's flash, shine, dissolve and greyness; a dial's greyness first and its sweep last; a glyph's edge.
     std::array<std::uint8_t, 4> Effects{};
     eKind Kind = eKind::Picture;
+    /// The share of the unit square that is drawn: a picture's clear margins are left out, while its effects and
+    /// texture coordinates still go by the whole square.
+    Rect Part{Vec2{0}, Vec2{1}};
 };
 
 /// A frame's quads, cut into as few draw calls as their textures, shaders and clipping allow.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/render/Atlases.h"
@@ -90,14 +92,24 @@ Vec2 GlWindow::ToScreen(Vec2 point) const {
 void GlWindow::SetIcon(const Sprite& icon) {
     const std::shared_ptr<SDL_Surface> page = Atlases::Pixels(*icon.Page);
     if (!page) return;
-    const glm::ivec2 corner(glm::round(icon.Uv.At({0, 1}) * Vec2(icon.Page->Size)));
-    const glm::ivec2 size(glm::round(glm::abs(icon.Uv.Size()) * Vec2(icon.Page->Size)));
-    auto* pixels = static_cast<std::uint8_t*>(page->pixels) + static_cast<std::ptrdiff_t>(corner.y) * page->pitch +
-                   static_cast<std::ptrdiff_t>(corner.x) * 4;
-    SDL_Surface* cut =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, page->pitch, page->format->format);
-    SDL_SetWindowIcon(_window, cut);
-    SDL_FreeSurface(cut);
+    const Vec2 pageSize(icon.Page->Size);
+    const glm::ivec2 corner(glm::round(icon.Uv.At({0, 1}) * pageSize));
+    const glm::ivec2 size(glm::round(glm::abs(icon.Uv.Size()) * pageSize));
+    // The page holds only the drawn part; the rest of the icon is clear.
+    const glm::ivec2 from(glm::round(Vec2{icon.Drawn.Min.x, 1 - icon.Drawn.Max.y} * Vec2(size)));
+    const glm::ivec2 drawn(glm::round(icon.Drawn.Size() * Vec2(size)));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> whole(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, page->format->format), SDL_FreeSurface);
+    if (!whole) return;
+    for (int y = 0; y < drawn.y; ++y) {
+        const auto row = [](const SDL_Surface& surface, glm::ivec2 at) {
+            return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(at.y) * surface.pitch +
+                   static_cast<std::ptrdiff_t>(at.x) * 4;
+        };
+        std::copy_n(row(*page, corner + from + glm::ivec2{0, y}), std::size_t(drawn.x) * 4,
+                    row(*whole, from + glm::ivec2{0, y}));
+    }
+    SDL_SetWindowIcon(_window, whole.get());
 }
 
 void GlWindow::SetScreenSaver(bool allowed) {

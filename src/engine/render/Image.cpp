@@ -17,8 +17,13 @@ struct Cutter {
     void Draw(const Rect& rect, const Rect& part) const {
         const Rect cut = rect.Intersection(Shown);
         if (cut.IsEmpty()) return;
-        const auto uvAt = [&](Vec2 point) { return Picture.Uv.At(part.At((point - rect.Min) / rect.Size())); };
-        To.Draw(Picture.Page, {uvAt(cut.Min), uvAt(cut.Max)}, cut, With);
+        const auto shareAt = [&](Vec2 point) { return part.At((point - rect.Min) / rect.Size()); };
+        const Rect share{shareAt(cut.Min), shareAt(cut.Max)};
+        const Rect uv{Picture.Uv.At(share.Min), Picture.Uv.At(share.Max)};
+        Picture.EachPart(share, To.Transform * Cover(cut, With.Lean), [&](const Rect& drawn) {
+            To.Draw(Picture.Page, uv, cut, With,
+                    {(drawn.Min - share.Min) / share.Size(), (drawn.Max - share.Min) / share.Size()});
+        });
     }
 
     void DrawSliced(const Rect& area) const {
@@ -111,11 +116,12 @@ void Image::Draw(Painter& painter) {
 
     const float amount = std::clamp(FillAmount, 0.f, 1.f);
     if (_sprite && Fill == eFill::Radial) {
-        const Quad dial{painter.Transform * Cover(area),
-                        _sprite->Uv,
-                        {},
-                        {ToByte(painter.Grey), 0, 0, ToByte(amount)},
-                        Quad::eKind::Dial};
+        Quad dial{painter.Transform * Cover(area),
+                  _sprite->Uv,
+                  {},
+                  {ToByte(painter.Grey), 0, 0, ToByte(amount)},
+                  Quad::eKind::Dial};
+        dial.Part = _sprite->Drawn;
         return painter.List.Add(dial, _sprite->Page, painter.Shaded(Tint));
     }
     const Rect shown{area.Min, area.At(Fill == eFill::Up ? Vec2{1, amount} : Vec2{amount, 1})};

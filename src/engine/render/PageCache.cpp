@@ -19,6 +19,14 @@ void PageCache::Hold(Texture& page) {
     _bytes += Bytes(page);
 }
 
+bool PageCache::Drop(const Texture& page) {
+    const auto held = std::ranges::find(_held, &page, &Entry::Page);
+    if (held == _held.end()) return false;
+    _bytes -= Bytes(page);
+    _held.erase(held);
+    return true;
+}
+
 std::vector<Texture*> PageCache::EndFrame(const DrawList& list) {
     for (const DrawList::Call& call : list.Calls) {
         for (Texture* texture : call.Textures)

@@ -5,8 +5,9 @@
 
 namespace {
 
-void Put(Painter& painter, Texture* texture, const Rect& uv, Affine place, const Paint& paint) {
+void Put(Painter& painter, Texture* texture, const Rect& uv, Affine place, const Paint& paint, const Rect& part) {
     Quad quad{place, uv};
+    quad.Part = part;
     quad.Effects = {ToByte(paint.Flash), ToByte(paint.Shine), ToByte(paint.Dissolve), ToByte(painter.Grey)};
     quad.Kind = !texture ? Quad::eKind::Plain : paint.IsAdditive ? Quad::eKind::Additive : Quad::eKind::Picture;
     painter.List.Add(quad, texture, painter.Shaded(paint.Tint));
@@ -15,11 +16,13 @@ void Put(Painter& painter, Texture* texture, const Rect& uv, Affine place, const
 }  // namespace
 
 void Painter::Draw(const Sprite& sprite, const Affine& place, const Paint& paint) {
-    Put(*this, sprite.Page, sprite.Uv, Transform * place * Cover(sprite.Bounds, paint.Lean), paint);
+    const Affine whole = Transform * place * Cover(sprite.Bounds, paint.Lean);
+    sprite.EachPart({Vec2{0}, Vec2{1}}, whole,
+                    [&](const Rect& part) { Put(*this, sprite.Page, sprite.Uv, whole, paint, part); });
 }
 
-void Painter::Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint) {
-    Put(*this, texture, uv, Transform * Cover(rect, paint.Lean), paint);
+void Painter::Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint, const Rect& part) {
+    Put(*this, texture, uv, Transform * Cover(rect, paint.Lean), paint, part);
 }
 
 Color Painter::Shaded(Color own) const {

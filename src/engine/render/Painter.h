@@ -37,8 +37,9 @@ public:
 
     /// A whole sprite. `place` maps its canvas units, about its pivot, into the node's space.
     void Draw(const Sprite& sprite, const Affine& place, const Paint& paint);
-    /// The part `uv` of a texture over a rectangle of the node's space.
-    void Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint);
+    /// The part `uv` of a texture over a rectangle of the node's space, of which only the share `part` is drawn.
+    void Draw(Texture* texture, const Rect& uv, const Rect& rect, const Paint& paint,
+              const Rect& part = {Vec2{0}, Vec2{1}});
     /// Whether any of this rectangle of the node's space shows.
     bool IsVisible(const Rect& rect) const;
 };

@@ -18,7 +18,7 @@ constexpr int LIGHT_MAP_DIVISOR = 8;
 constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
 constexpr std::array<float, 3> BACKGROUND{0.23f, 0.15f, 0.13f};
 /// Those of a Quad, as quad.vert reads them.
-constexpr GLuint QUAD_ATTRIBUTES = 6;
+constexpr GLuint QUAD_ATTRIBUTES = 7;
 
 /// With `defines` put after the source's first line, which names its version.
 void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
@@ -148,6 +148,17 @@ void Renderer::Preload(Texture& page) {
     _pages.Hold(page);
 }
 
+void Renderer::Release(Texture& page) {
+    if (_pages.Drop(page)) Forget(page);
+}
+
+void Renderer::Forget(Texture& page) {
+    if (const auto arriving = Arriving(page); arriving != _arriving.end()) _arriving.erase(arriving);
+    glDeleteTextures(1, &page.Id);
+    page.Id = 0;
+    if (page.Reading.valid()) _dropped.push_back(std::exchange(page.Reading, {}));
+}
+
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     Run(list, size, 0, false);
 }
@@ -236,12 +247,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
     }
-    for (Texture* page : _pages.EndFrame(list)) {
-        if (const auto arriving = Arriving(*page); arriving != _arriving.end()) _arriving.erase(arriving);
-        glDeleteTextures(1, &page->Id);
-        page->Id = 0;
-        if (page->Reading.valid()) _dropped.push_back(std::exchange(page->Reading, {}));
-    }
+    for (Texture* page : _pages.EndFrame(list)) Forget(*page);
 }
 
 void Renderer::Bind(const StillCache::CallTextures& textures) const {
@@ -407,6 +413,7 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Tint));
     attribute(4, GL_UNSIGNED_BYTE, true, offsetof(Quad, Effects));
     attribute(1, GL_UNSIGNED_BYTE, false, offsetof(Quad, Kind));
+    attribute(4, GL_FLOAT, false, offsetof(Quad, Part));
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 

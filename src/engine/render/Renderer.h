@@ -27,6 +27,8 @@ public:
     void Preload(Texture& page);
     /// How the last window frame was drawn from the cache, or null if it was drawn whole.
     const StillCache::Plan* StillPlan() const { return _stillPlan; }
+    /// Lets a page go now, rather than when the budget needs its room; a frame that draws it again reads it anew.
+    void Release(Texture& page);
     /// Whether some page that a window frame drew is still on its way.
     bool IsReceiving() const { return !_arriving.empty(); }
 
@@ -35,6 +37,7 @@ private:
     bool HasArrived(const Texture& texture);
     /// Sends this frame's share of the pages on their way.
     void Receive();
+    void Forget(Texture& page);
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     /// Draws a window frame from what the cache keeps and what the plan draws over it.
     void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);

@@ -32,12 +32,13 @@ std::uint64_t Mix(std::uint64_t hash, std::array<std::uint8_t, 4> bytes) {
 std::uint64_t Shape(const Quad& quad) {
     std::uint64_t key = Mix(Mix(Mix(SEED, quad.Place.X), quad.Place.Y), quad.Place.Origin);
     key = Mix(Mix(Mix(key, quad.Uv.Min), quad.Uv.Max), quad.Tint);
+    key = Mix(Mix(key, quad.Part.Min), quad.Part.Max);
     return Mix(Mix(key, quad.Effects), static_cast<std::uint64_t>(quad.Kind));
 }
 
 Rect Bounds(const Quad& quad) {
     // A little over, so that the rounding of the vertices can never reach a tile left out.
-    return (quad.Place * Rect{Vec2{0}, Vec2{1}}).Grown(Vec2{0.5f});
+    return (quad.Place * quad.Part).Grown(Vec2{0.5f});
 }
 
 Rect ToRect(const StillCache::Box& box) {

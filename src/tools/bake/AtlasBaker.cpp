@@ -25,9 +25,33 @@ constexpr int MIP_LEVELS = 2;
 // Each sprite's edge is repeated this far out, and cells lie on a grid of it, so the first mipmaps do not bleed.
 constexpr int PADDING = 4;
 constexpr int LARGEST_SPRITE = PAGE_SIZE - 2 * PADDING;
+/// A pixel of the smallest level covers this many of the page's each way.
+constexpr int GRID = 1 << MIP_LEVELS;
+static_assert(PADDING % GRID == 0, "cells must lie on the smallest level's grid");
+/// How far a sample of the smallest level reaches, in pixels of the page. A sprite keeps this much of its clear margin
+/// round what it draws, so that where its quad ends, nothing would have been drawn anyway.
+constexpr int MARGIN = GRID * 3 / 2;
+/// A picture that is mostly clear inside is drawn as the rectangles, on a grid of this many pixels, that hold what it
+/// draws, if they leave out enough of it and are few enough.
+constexpr int PIECE_CELL = 16;
+constexpr int MOST_PIECES = 24;
+constexpr double MOST_OF_THE_AREA = 0.75;
+
+/// A sprite's pixels, cut to the part of it that is drawn.
+struct Picture {
+    const SpriteSource* sprite;
+    /// In the sprite's pixels; its left and top stay on the grid of the smallest level, so each level's pixels come
+    /// out as they would uncut.
+    PageRect drawn;
+    Bitmap pixels;
+    /// In the cut's pixels; none when the whole cut is drawn as one.
+    std::vector<PageRect> pieces;
+    /// In the cut's pixels, where every level samples only opaque pixels; empty when there is no such place.
+    PageRect opaque;
+};
 
 struct Cell {
-    const SpriteSource* sprite;
+    const Picture* picture;
     PageRect rect;
 };
 
@@ -52,24 +76,175 @@ std::vector<SpriteSource> ReadSprites(const fs::path& folder) {
     return sprites;
 }
 
-void Place(const SpriteSource& sprite, std::vector<Page>& pages) {
+/// Which cells of a grid over the cut hold a pixel within MARGIN of something drawn.
+struct Cells {
+    Cells(const Bitmap& cut, int cell)
+        : columns((cut.width + cell - 1) / cell),
+          rows((cut.height + cell - 1) / cell),
+          used(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {
+        for (int y = 0; y < cut.height; ++y) {
+            for (int x = 0; x < cut.width; ++x) {
+                if (cut.At(x, y).a != 0) Mark(cut, cell, x, y);
+            }
+        }
+    }
+
+    bool IsUsed(int row, int column) const { return used[Index(row, column)]; }
+
+    int columns;
+    int rows;
+
+private:
+    std::size_t Index(int row, int column) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    }
+
+    void Mark(const Bitmap& cut, int cell, int x, int y) {
+        for (int row = std::max(y - MARGIN, 0) / cell; row <= std::min(y + MARGIN, cut.height - 1) / cell; ++row) {
+            for (int column = std::max(x - MARGIN, 0) / cell; column <= std::min(x + MARGIN, cut.width - 1) / cell;
+                 ++column)
+                used[Index(row, column)] = true;
+        }
+    }
+
+    std::vector<bool> used;
+};
+
+/// The used cells of a row, as runs of cells one row high.
+std::vector<PageRect> Runs(const Cells& cells, int row) {
+    std::vector<PageRect> runs;
+    for (int column = 0; column < cells.columns;) {
+        if (!cells.IsUsed(row, column)) {
+            ++column;
+            continue;
+        }
+        const int first = column;
+        while (column < cells.columns && cells.IsUsed(row, column)) ++column;
+        runs.push_back({first, row, column - first, 1});
+    }
+    return runs;
+}
+
+/// The used cells of a grid, as rows of runs, each run grown down over the rows below that have the same run.
+std::vector<PageRect> Pieces(const Bitmap& cut, int cell) {
+    const Cells cells(cut, cell);
+    std::vector<PageRect> pieces;
+    std::vector<PageRect> open;
+    for (int row = 0; row < cells.rows; ++row) {
+        std::vector<PageRect> next;
+        for (PageRect run : Runs(cells, row)) {
+            const auto above = std::ranges::find_if(
+                open, [&](const PageRect& piece) { return piece.x == run.x && piece.width == run.width; });
+            if (above != open.end()) {
+                run = {above->x, above->y, above->width, above->height + 1};
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        std::ranges::move(open, std::back_inserter(pieces));
+        open = std::move(next);
+    }
+    std::ranges::move(open, std::back_inserter(pieces));
+    for (PageRect& piece : pieces) {
+        piece = {piece.x * cell, piece.y * cell, std::min(piece.width * cell, cut.width - piece.x * cell),
+                 std::min(piece.height * cell, cut.height - piece.y * cell)};
+    }
+    return pieces;
+}
+
+/// The largest rectangle of opaque pixels, shrunk so that no sample of any level taken inside it reaches a pixel
+/// outside: to whole pixels of the smallest level, then by as far as such a sample reaches.
+PageRect Opaque(const Bitmap& cut) {
+    std::vector<int> heights(static_cast<std::size_t>(cut.width) + 1);
+    PageRect best;
+    for (int y = 0; y < cut.height; ++y) {
+        for (int x = 0; x < cut.width; ++x)
+            heights[static_cast<std::size_t>(x)] = cut.At(x, y).a == 255 ? heights[static_cast<std::size_t>(x)] + 1 : 0;
+        // Each column's run of opaque pixels up to this row, widened while its neighbours are as tall.
+        std::vector<int> rising;
+        for (int x = 0; x <= cut.width; ++x) {
+            while (!rising.empty() &&
+                   heights[static_cast<std::size_t>(rising.back())] >= heights[static_cast<std::size_t>(x)]) {
+                const int height = heights[static_cast<std::size_t>(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((x - left) * height > best.width * best.height) best = {left, y + 1 - height, x - left, height};
+            }
+            rising.push_back(x);
+        }
+    }
+    const auto inset = [](int low, int high) {
+        return std::pair{RoundUp(low, GRID) + MARGIN, high / GRID * GRID - MARGIN};
+    };
+    const auto [left, right] = inset(best.x, best.Right());
+    const auto [top, bottom] = inset(best.y, best.Bottom());
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+/// Pieces for a picture that is worth drawing in them.
+std::vector<PageRect> ChoosePieces(const Bitmap& cut) {
+    const double whole = static_cast<double>(cut.width) * cut.height;
+    for (int cell = PIECE_CELL; cell < std::max(cut.width, cut.height); cell *= 2) {
+        std::vector<PageRect> pieces = Pieces(cut, cell);
+        double area = 0;
+        for (const PageRect& piece : pieces) area += static_cast<double>(piece.width) * piece.height;
+        if (area > MOST_OF_THE_AREA * whole) return {};
+        if (pieces.size() <= MOST_PIECES) return pieces;
+    }
+    return {};
+}
+
+Picture Cut(const SpriteSource& sprite) {
+    Bitmap whole = Rasterise(sprite);
+    int left = whole.width;
+    int top = whole.height;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.At(x, y).a == 0) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right == 0) return {&sprite, {}, Bitmap(0, 0), {}, {}};
+    left = std::max(left - MARGIN, 0) / GRID * GRID;
+    top = std::max(top - MARGIN, 0) / GRID * GRID;
+    right = std::min(right + MARGIN, whole.width);
+    bottom = std::min(bottom + MARGIN, whole.height);
+    const PageRect drawn{left, top, right - left, bottom - top};
+    Bitmap cut(drawn.width, drawn.height);
+    for (int y = 0; y < drawn.height; ++y) {
+        for (int x = 0; x < drawn.width; ++x) cut.At(x, y) = whole.At(left + x, top + y);
+    }
+    std::vector<PageRect> pieces = ChoosePieces(cut);
+    const PageRect opaque = Opaque(cut);
+    return {&sprite, drawn, std::move(cut), std::move(pieces), opaque};
+}
+
+void Place(const Picture& picture, std::vector<Page>& pages) {
+    const SpriteSource& sprite = *picture.sprite;
     if (std::max(sprite.pixelWidth, sprite.pixelHeight) > LARGEST_SPRITE) {
         throw std::runtime_error(sprite.origin + ": " + sprite.name + " is over " + std::to_string(LARGEST_SPRITE) +
                                  " pixels; lower its data-scale");
     }
-    const int width = RoundUp(sprite.pixelWidth + 2 * PADDING, PADDING);
-    const int height = RoundUp(sprite.pixelHeight + 2 * PADDING, PADDING);
+    const int width = RoundUp(picture.drawn.width + 2 * PADDING, PADDING);
+    const int height = RoundUp(picture.drawn.height + 2 * PADDING, PADDING);
     for (std::size_t page = 0;; ++page) {
         if (page == pages.size()) pages.emplace_back();
         if (const auto rect = pages[page].packer.Place(width, height)) {
-            pages[page].cells.push_back({&sprite, *rect});
+            pages[page].cells.push_back({&picture, *rect});
             return;
         }
     }
 }
 
 void DrawExtruded(const Cell& cell, Bitmap& page) {
-    const Bitmap picture = Rasterise(*cell.sprite);
+    const Bitmap& picture = cell.picture->pixels;
+    if (picture.pixels.empty()) return;
     for (int y = 0; y < cell.rect.height; ++y) {
         for (int x = 0; x < cell.rect.width; ++x) {
             page.At(cell.rect.x + x, cell.rect.y + y) = picture.At(std::clamp(x - PADDING, 0, picture.width - 1),
@@ -128,22 +303,39 @@ Bitmap WithMipLevels(const Bitmap& page) {
     return stack;
 }
 
+/// The page rectangle is where the whole sprite would lie, so it may reach past its cell: only the drawn part, given
+/// next within the sprite, is on the page. After the slices come the opaque part and the pieces, also within the
+/// sprite.
 void Describe(const Cell& cell, std::size_t page, std::ostream& index) {
-    const SpriteSource& sprite = *cell.sprite;
-    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING << ' ' << cell.rect.y + PADDING
-          << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight;
+    const SpriteSource& sprite = *cell.picture->sprite;
+    const PageRect& drawn = cell.picture->drawn;
+    index << "sprite " << sprite.name << ' ' << page << ' ' << cell.rect.x + PADDING - drawn.x << ' '
+          << cell.rect.y + PADDING - drawn.y << ' ' << sprite.pixelWidth << ' ' << sprite.pixelHeight << ' ' << drawn.x
+          << ' ' << drawn.y << ' ' << drawn.width << ' ' << drawn.height;
     for (const double number : sprite.viewBox) index << ' ' << number;
     for (const double number : sprite.slices) index << ' ' << number;
+    const PageRect& opaque = cell.picture->opaque;
+    if (opaque.width == 0) {
+        index << " 0 0 0 0";
+    } else {
+        index << ' ' << drawn.x + opaque.x << ' ' << drawn.y + opaque.y << ' ' << opaque.width << ' ' << opaque.height;
+    }
+    index << ' ' << cell.picture->pieces.size();
+    for (const PageRect& piece : cell.picture->pieces)
+        index << ' ' << drawn.x + piece.x << ' ' << drawn.y + piece.y << ' ' << piece.width << ' ' << piece.height;
     index << '\n';
 }
 
 }  // namespace
 
 void BakeAtlas(const fs::path& folder, const fs::path& outputFolder) {
-    std::vector<SpriteSource> sprites = ReadSprites(folder);
-    std::ranges::stable_sort(sprites, std::greater{}, &SpriteSource::pixelHeight);
+    const std::vector<SpriteSource> sprites = ReadSprites(folder);
+    std::vector<Picture> pictures;
+    pictures.reserve(sprites.size());
+    for (const SpriteSource& sprite : sprites) pictures.push_back(Cut(sprite));
+    std::ranges::stable_sort(pictures, std::greater{}, [](const Picture& picture) { return picture.drawn.height; });
     std::vector<Page> pages;
-    for (const SpriteSource& sprite : sprites) Place(sprite, pages);
+    for (const Picture& picture : pictures) Place(picture, pages);
 
     fs::create_directories(outputFolder);
     const std::string atlas = folder.filename().string();
