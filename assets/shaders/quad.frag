@@ -18,7 +18,8 @@ flat in vec4 effects;
 
 out vec4 color;
 
-// The slight bias keeps outlines crisp between mipmap levels. Without them it would cost every pixel for nothing.
+// The slight bias keeps outlines crisp between mipmap levels. Where a call samples only the first level, the renderer
+// binds it without levels and the bias goes too, so that no pixel works out a level.
 vec4 Fetch() {
 #if MIPMAPPED
     return texture(page, uv, -0.4);

@@ -57,7 +57,7 @@ TEST(DrawList, CutsACallWhereThePageTheShaderOrTheLevelSampledChanges) {
     EXPECT_EQ(list.Quads.size(), cases.size());
 }
 
-TEST(DrawList, SamplesTheFirstLevelOnlyWhereEveryPixelTakesAtMostAboutOneTexelAndAHalf) {
+TEST(DrawList, SamplesTheFirstLevelOnlyWhereEveryPixelTakesAtMostAboutOneTexelAndThreeQuarters) {
     Texture page{.Size = {256, 256}, .File = "page.qoi"};
     struct Case {
         Affine Place;
@@ -65,9 +65,9 @@ TEST(DrawList, SamplesTheFirstLevelOnlyWhereEveryPixelTakesAtMostAboutOneTexelAn
     };
     // The quad's 64 texels a side, squeezed, turned and leant.
     const std::vector<Case> cases{
-        {Affine::From(Vec2{100}, 0, Vec2{64}), false},  {Affine::From(Vec2{100}, 0, Vec2{45}), false},
-        {Affine::From(Vec2{100}, 0, Vec2{40}), true},   {Affine::From(Vec2{100}, 0, Vec2{64, 40}), true},
-        {Affine::From(Vec2{100}, 30, Vec2{48}), false}, {Affine::From(Vec2{100}, 45, Vec2{40}), true},
+        {Affine::From(Vec2{100}, 0, Vec2{64}), false},  {Affine::From(Vec2{100}, 0, Vec2{40}), false},
+        {Affine::From(Vec2{100}, 0, Vec2{36}), true},   {Affine::From(Vec2{100}, 0, Vec2{64, 36}), true},
+        {Affine::From(Vec2{100}, 30, Vec2{40}), false}, {Affine::From(Vec2{100}, 45, Vec2{36}), true},
         {Affine::From(Vec2{100}, 0, Vec2{128}), false}, {Cover({Vec2{100}, Vec2{164}}, 1.5f), true},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -4,9 +4,9 @@
 
 namespace {
 
-/// Texels a pixel, up to which a page's first level is what its mipmapping picks anyway, with the shader's bias and
-/// a margin for the renderer's rounding.
-constexpr float MOST_TEXELS_FOR_FIRST_LEVEL = 1.5f;
+/// Texels a pixel, up to which a page's first level is what its mipmapping picks anyway: with the shader's bias of
+/// -0.4, a level of detail of 0.4, a tenth short of where the next level begins, for the renderer's rounding.
+constexpr float MOST_TEXELS_FOR_FIRST_LEVEL = 1.74f;
 
 /// Whether every pixel of the quad would sample the page's first level.
 bool IsOnFirstLevel(const Quad& quad, const Texture* texture) {

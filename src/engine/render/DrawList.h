@@ -44,8 +44,8 @@ public:
         bool IsLighting = false;
         Color Ambient;
         eShader Shader = eShader::Picture;
-        /// Whether some quad is drawn small enough for its page's smaller levels: sampling the first level alone is
-        /// cheaper.
+        /// Whether some quad is drawn small enough to want its page's smaller levels. If none is, the first level
+        /// alone is sampled, which is cheaper.
         bool IsMipmapped = false;
     };
 
@@ -59,9 +59,9 @@ public:
     std::vector<Quad> Quads;
     std::vector<Call> Calls;
 
+private:
     static eShader ShaderFor(const Quad& quad);
 
-private:
     std::vector<Quad> _lights;
 };
 
