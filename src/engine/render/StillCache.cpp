@@ -186,7 +186,16 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         const DrawList::Call& call = list.Calls[op.Call];
         const Box clip = ScissorOf(call.Clip).Intersection(screen);
         if (op.IsLight) {
-            _plan.Live.push_back({op.Call, 0, 0, clip});
+            // Only over the tiles where it is live, rather than over the whole screen for the depth test to cut.
+            std::vector<std::uint8_t> live(_held.size());
+            for (int y = op.Covers.Min.y; y < op.Covers.Max.y; ++y) {
+                for (int x = op.Covers.Min.x; x < op.Covers.Max.x; ++x) {
+                    live[TileAt(x, y)] = op.Place >= _firstLive[TileAt(x, y)];
+                }
+            }
+            for (const Tiles& part : Cut(live, op.Covers, 0)) {
+                _plan.Live.push_back({op.Call, 0, 0, BoxOf(part).Intersection(clip)});
+            }
             continue;
         }
         Step* last = _plan.Live.empty() ? nullptr : &_plan.Live.back();
