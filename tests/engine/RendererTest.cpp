@@ -14,10 +14,23 @@ namespace {
 
 constexpr glm::ivec2 SIZE{640, 360};
 
-/// The shop's page, which nothing else draws, over the whole screen.
-class NewPage : public testing::Test {
+/// The engine's services, a context of the given size and a renderer in it.
+class Drawing : public testing::Test {
 protected:
-    NewPage() : _page(*Atlases::Instance().PagesOf("shop").front()) {
+    explicit Drawing(glm::ivec2 size) : _engine(size) {}
+
+    struct Engine {
+        explicit Engine(glm::ivec2 size) { AddEngineServices(Them, Vec2(size), Audio::eOutput::Silent); }
+        Services Them;
+    } _engine;
+    GlWindow _context;
+    Renderer _renderer;
+};
+
+/// The shop's page, which nothing else draws, over the whole screen.
+class NewPage : public Drawing {
+protected:
+    NewPage() : Drawing(SIZE), _page(*Atlases::Instance().PagesOf("shop").front()) {
         _list.Begin({Vec2{0}, Vec2(SIZE)});
         _list.Add({Cover({Vec2{0}, Vec2(SIZE)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}}, &_page, Color{1, 1, 1, 1});
     }
@@ -31,12 +44,6 @@ protected:
         return int(std::ranges::count_if(pixels, [&](const auto& pixel) { return pixel != pixels.front(); }));
     }
 
-    struct Engine {
-        Engine() { AddEngineServices(Them, Vec2(SIZE), Audio::eOutput::Silent); }
-        Services Them;
-    } _engine;
-    GlWindow _context;
-    Renderer _renderer;
     Texture& _page;
     DrawList _list;
 };
@@ -97,9 +104,9 @@ TEST_F(NewPage, GoesInPiecesOfAtMostTwoMebibytesThatAddUpToAllOfItsLevels) {
 }
 
 /// A small town of pictures drawn frame after frame into the window, to be compared with the same list drawn whole.
-class StillFrames : public testing::Test {
+class StillFrames : public Drawing {
 protected:
-    StillFrames() {
+    StillFrames() : Drawing(SIZE) {
         // Premultiplied, with soft edges and holes, so that the order of "over" shows in the colour.
         const auto paint = [](Texture& texture, int seed) {
             texture = {.Size = {32, 32}, .ChangedTo = 32};
@@ -166,12 +173,6 @@ protected:
         return count;
     }
 
-    struct Engine {
-        Engine() { AddEngineServices(Them, Vec2(SIZE), Audio::eOutput::Silent); }
-        Services Them;
-    } _engine;
-    GlWindow _context;
-    Renderer _renderer;
     std::array<Texture, 3> _pages;
     DrawList _list;
     Texture _whole;
@@ -204,13 +205,15 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
 namespace {
 
 /// Quads of each kind side by side, each over its own square of a small picture.
-class Shading : public testing::Test {
+class Shading : public Drawing {
 protected:
     static constexpr int SQUARE = 8;
     static constexpr int COUNT = 12;
     static constexpr glm::ivec2 PICTURE{SQUARE * COUNT, SQUARE};
 
     using Rgb = std::array<int, 3>;
+
+    Shading() : Drawing(PICTURE) {}
 
     void Add(Quad quad, Texture* texture, Color tint) {
         quad.Place = Cover({Vec2(float(SQUARE * _added), 0), Vec2(float(SQUARE * (_added + 1)), SQUARE)});
@@ -231,12 +234,6 @@ protected:
         return middles;
     }
 
-    struct Engine {
-        Engine() { AddEngineServices(Them, Vec2(PICTURE), Audio::eOutput::Silent); }
-        Services Them;
-    } _engine;
-    GlWindow _context;
-    Renderer _renderer;
     DrawList _list;
     int _added = 0;
 };

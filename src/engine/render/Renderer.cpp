@@ -58,14 +58,9 @@ void Scissor(const Rect& clip) {
 Renderer::Renderer() {
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
         for (std::size_t mipmapped = 0; mipmapped < _programs[shader].size(); ++mipmapped) {
-            Program& program = _programs[shader][mipmapped];
-            program.Id = glCreateProgram();
-            AttachShader(program.Id, GL_VERTEX_SHADER, "shaders/quad.vert");
-            AttachShader(program.Id, GL_FRAGMENT_SHADER, "shaders/quad.frag",
-                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
-            glLinkProgram(program.Id);
-            program.Screen = glGetUniformLocation(program.Id, "screen");
-            program.Depth = glGetUniformLocation(program.Id, "depth");
+            _programs[shader][mipmapped] =
+                Link("shaders/quad.vert", "shaders/quad.frag",
+                     fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
         }
     }
     // Without the levels to choose from, the renderer need not work out which one each pixel wants.
@@ -74,16 +69,8 @@ Renderer::Renderer() {
     glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(_firstLevel, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    _depthProgram = glCreateProgram();
-    AttachShader(_depthProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
-    AttachShader(_depthProgram, GL_FRAGMENT_SHADER, "shaders/depth.frag");
-    glLinkProgram(_depthProgram);
-    _depthScreenUniform = glGetUniformLocation(_depthProgram, "screen");
-    _copyProgram = glCreateProgram();
-    AttachShader(_copyProgram, GL_VERTEX_SHADER, "shaders/depth.vert");
-    AttachShader(_copyProgram, GL_FRAGMENT_SHADER, "shaders/copy.frag");
-    glLinkProgram(_copyProgram);
-    _copyScreenUniform = glGetUniformLocation(_copyProgram, "screen");
+    _depthProgram = Link("shaders/depth.vert", "shaders/depth.frag");
+    _copyProgram = Link("shaders/depth.vert", "shaders/copy.frag");
 
     glGenBuffers(1, &_depthBuffer);
     glGenBuffers(1, &_quadBuffer);
@@ -96,6 +83,14 @@ Renderer::Renderer() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glEnable(GL_BLEND);
     _clear = {.Size = {1, 1}, .Pixels = {0, 0, 0, 0}, .ChangedTo = 1};
+}
+
+Renderer::Program Renderer::Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+    const Program program{.Id = glCreateProgram()};
+    AttachShader(program.Id, GL_VERTEX_SHADER, vertex);
+    AttachShader(program.Id, GL_FRAGMENT_SHADER, fragment, defines);
+    glLinkProgram(program.Id);
+    return {program.Id, glGetUniformLocation(program.Id, "screen"), glGetUniformLocation(program.Id, "depth")};
 }
 
 std::vector<PageUpload>::iterator Renderer::Arriving(const Texture& page) {
@@ -277,10 +272,9 @@ bool Renderer::HasDepth(unsigned framebuffer, glm::ivec2 size) {
     return _windowDepthBits >= 16;
 }
 
-void Renderer::DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
-                         glm::ivec2 size) const {
-    glUseProgram(program);
-    glUniform2f(screenUniform, float(size.x), float(size.y));
+void Renderer::DrawBoxes(const Program& program, std::span<const std::array<float, 5>> boxes, glm::ivec2 size) const {
+    glUseProgram(program.Id);
+    glUniform2f(program.Screen, float(size.x), float(size.y));
     glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(boxes.size_bytes()), boxes.data(), GL_STREAM_DRAW);
     for (GLuint location = 2; location < QUAD_ATTRIBUTES; ++location) glDisableVertexAttribArray(location);
@@ -310,7 +304,7 @@ void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
         }
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glDepthFunc(GL_ALWAYS);
-        DrawBoxes(_depthProgram, _depthScreenUniform, tiles, size);
+        DrawBoxes(_depthProgram, tiles, size);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     glDepthMask(GL_FALSE);
@@ -374,7 +368,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
     const std::array<std::array<float, 5>, 1> screen{{{0, 0, float(size.x), float(size.y), 0.5f}}};
-    DrawBoxes(_copyProgram, _copyScreenUniform, screen, size);
+    DrawBoxes(_copyProgram, screen, size);
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     WriteDepths(plan, size);

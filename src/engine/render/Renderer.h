@@ -44,9 +44,6 @@ private:
     void Bind(const StillCache::CallTextures& textures) const;
     /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
     bool HasDepth(unsigned framebuffer, glm::ivec2 size);
-    /// Draws boxes of screen pixels, each at its depth, with a program that takes them as depth.vert does.
-    void DrawBoxes(unsigned program, int screenUniform, std::span<const std::array<float, 5>> boxes,
-                   glm::ivec2 size) const;
     /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
     void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
     struct Program {
@@ -54,6 +51,10 @@ private:
         int Screen = 0;
         int Depth = 0;
     };
+    /// A uniform that the program lacks is at -1, which GL ignores.
+    static Program Link(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
+    /// Draws boxes of screen pixels, each at its depth, with a program that takes them as depth.vert does.
+    void DrawBoxes(const Program& program, std::span<const std::array<float, 5>> boxes, glm::ivec2 size) const;
     const Program& Use(DrawList::eShader shader, bool mipmapped) const;
     void DrawQuads(size_t first, size_t count) const;
     void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
@@ -61,10 +62,8 @@ private:
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
     unsigned _quadBuffer = 0;
-    unsigned _depthProgram = 0;
-    int _depthScreenUniform = 0;
-    unsigned _copyProgram = 0;
-    int _copyScreenUniform = 0;
+    Program _depthProgram;
+    Program _copyProgram;
     unsigned _depthBuffer = 0;
     unsigned _stillDepth = 0;
     unsigned _frameDepth = 0;
