@@ -28,10 +28,8 @@ KOREAN = [
     (r"오픈!", "해금! (a kind is unlocked, not a store opening)"),
     (r"쓸 데", "쓸데"),
     (r"당신", "a form of address that suits the speaker"),
-    (r"도시", "마을, 고장: Brindlemoor is a village"),
+    (r"도시(?!락)", "마을, 고장: Brindlemoor is a village"),
 ]
-# Terms only: in the stories 부탁 is also "please".
-KOREAN_TERMS = [(r"부탁", "의뢰 (request)")]
 # Instructions say what the player picks up, which is 골드.
 INSTRUCTIONS = re.compile(r"^(Tutorial|TipMessage|Staff_Buff_)")
 ENGLISH = [
@@ -53,12 +51,16 @@ ENGLISH = [
     (r"(?i)\bthe pelkin\b", "Pelkin, by his name"),
     (r"(?i)\bcandy\b", "sweets, Sweetshop"),
     (r"\bdisk\b", "storage"),
-    (r"(?i)\bclaim", "Collect, the one verb for taking a reward"),
-    (r"^Take( all| ×@)?$", "Collect, the one verb for taking a reward"),
     (r"^Pick up cash", "Pick up a pile of cash, as of leaves"),
     (r"^\d(st|nd|rd|th)$", "the ordinal in words: it is read in running text"),
     (r"^@: [a-z]", "a whole sentence, not a lower-case clause after a label"),
 ]
+# Terms only: in the stories 부탁 is also "please", and anybody may claim or take.
+TERMS_ONLY = {
+    "ko": [(r"부탁", "의뢰 (request)")],
+    "en": [(r"(?i)\bclaim", "Collect, the one verb for taking a reward"),
+           (r"^Take( all| ×@)?$", "Collect, the one verb for taking a reward")],
+}
 # Named features keep their capitals in running text.
 FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Draw"]
 # In a story or a catalogue entry a store is a store; "shop" stays in a kind's name ("the toy shop").
@@ -135,9 +137,10 @@ for table in sorted(Path("assets/text").glob("*.toml")):
         if key in TOOL:
             wrong += [f"{table}: {key} ({lang}): call the tool {name}" for lang, name in TOOL_NAMES.items()
                       if name not in texts.get(lang, "")]
+        wrong += [f"{table}: {key} ({language}): {found.group(0)!r} in {texts[language]!r}: use {instead}"
+                  for language, rules in TERMS_ONLY.items() for pattern, instead in rules
+                  if (found := re.search(pattern, texts.get(language, "")))]
         en, ko = texts.get("en", ""), texts.get("ko", "")
-        wrong += [f"{table}: {key} (ko): {found.group(0)!r} in {ko!r}: use {instead}"
-                  for pattern, instead in KOREAN_TERMS if (found := re.search(pattern, ko))]
         if INSTRUCTIONS.match(key) and "동전" in ko:
             wrong.append(f"{table}: {key} (ko): an instruction says 골드, not 동전")
         wrong += cried(f"{table}: {key}", en, ko)
