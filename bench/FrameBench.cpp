@@ -28,6 +28,10 @@ void HoldRendererThreads() {
     setenv("LP_NUM_THREADS", "4", 0);
 }
 
+double Area(const StillCache::Box& box) {
+    return double(box.Max.x - box.Min.x) * double(box.Max.y - box.Min.y);
+}
+
 SettingValues AtSize(int width, int height) {
     return {.Player = "player", .Width = width, .Height = height};
 }
@@ -50,6 +54,10 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
     std::vector<double> wall;
     std::vector<double> cpu;
     std::vector<double> drawing;
+    // Of the frames drawn from the still cache, the screen pixels drawn live, and those lit live.
+    double live = 0;
+    double lit = 0;
+    int still = 0;
     int frame = 0;
     for ([[maybe_unused]] auto each : state) {
         if (touch) touch(frame++);
@@ -61,6 +69,12 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
         renderer.DrawOffscreen(list, target, size);
         glFinish();
         drawing.push_back(MillisecondsSince(drawStart));
+        if (const StillCache::Plan* plan = renderer.StillPlan()) {
+            ++still;
+            for (const StillCache::TileDepth& tile : plan->Depths) live += Area(tile.Tile);
+            for (const StillCache::Step& step : plan->Live)
+                lit += list.Calls[step.Call].IsLighting ? Area(step.Scissor) : 0;
+        }
         cpu.push_back(ProcessMilliseconds() - cpuStart);
         wall.push_back(MillisecondsSince(start));
         state.SetIterationTime(wall.back() / 1000);
@@ -73,6 +87,9 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
     state.counters["draw_calls"] = static_cast<double>(list.Calls.size());
     state.counters["quads"] = static_cast<double>(list.Quads.size());
     state.counters["screens"] = ShadedScreens(list, display.Size);
+    const double screens = double(size.x) * size.y * std::max(still, 1);
+    state.counters["live_share"] = live / screens;
+    state.counters["light_share"] = lit / screens;
     state.counters["lit"] = std::ranges::any_of(list.Calls, &DrawList::Call::IsLighting) ? 1 : 0;
 }
 

@@ -138,9 +138,11 @@ protected:
         _list.Add({Cover({min, min + size}), {Vec2{0}, Vec2{1}}}, &_pages[page], tint);
     }
 
+    static constexpr Color NIGHT{0.35f, 0.35f, 0.55f, 1};
+
     /// Frame `frame` of a walker passing behind a house and then in front of it, under a lamp at night, with a
     /// counter over it all that changes now and then and a coin that comes and goes.
-    void Build(int frame, bool isNight) {
+    void Build(int frame, bool isNight, Color ambient = NIGHT) {
         _list.Begin({Vec2{0}, Vec2(SIZE)});
         Picture({0, 0}, Vec2(SIZE), 0);
         const Vec2 walker{float(20 + frame * 13 % 600), 90.5f + float(frame % 3)};
@@ -155,7 +157,7 @@ protected:
             _list.Add({.Place = Cover({walker - 40.f, walker + 100.f}), .Kind = Quad::eKind::Light}, nullptr,
                       {0.6f, 0.7f, 1, 1});
         }
-        _list.ApplyLights(isNight ? Color{0.35f, 0.35f, 0.55f, 1} : WHITE);
+        _list.ApplyLights(isNight ? ambient : WHITE);
         Picture({20, 300}, {160, 40}, 1, {1, 1, 1, float(frame / 10 % 2) * 0.5f + 0.5f});
         Picture({500, 20}, {100, 100}, 0);
     }
@@ -164,6 +166,14 @@ protected:
         std::vector<std::uint8_t> pixels(std::size_t(SIZE.x) * SIZE.y * 4);
         glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
+    }
+
+    /// Draws the frame into the window and whole, and says how many pixels differ.
+    int DrawBothWays() {
+        _renderer.Draw(_list, SIZE);
+        const std::vector<std::uint8_t> window = Window();
+        _renderer.DrawInto(_list, _whole, SIZE);
+        return Differences(window, _whole.Pixels);
     }
 
     /// How many pixels differ in colour.
@@ -184,8 +194,7 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
         for (int frame = 0; frame < 70; ++frame) {
             if (frame == 50) Repaint();
             Build(frame, isNight);
-            _renderer.Draw(_list, SIZE);
-            const std::vector<std::uint8_t> window = Window();
+            ASSERT_EQ(DrawBothWays(), 0) << (isNight ? "night" : "day") << ", frame " << frame;
             // Once settled, the ground, the house and the counter come from the cache.
             const StillCache::Plan* plan = _renderer.StillPlan();
             int live = 0;
@@ -193,11 +202,20 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
                 live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
             }
             kept += plan && live < SIZE.x * SIZE.y / 2;
-            _renderer.DrawInto(_list, _whole, SIZE);
-            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << (isNight ? "night" : "day") << ", frame " << frame;
         }
         EXPECT_GT(kept, 30) << (isNight ? "night" : "day");
     }
+}
+
+TEST_F(StillFrames, LightTheTownAnewWhenItsColourOrLampsChange) {
+    // The town stands still under its lamps; then the dusk deepens, and then the walker and its lamp move on.
+    int kept = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Build(frame < 40 ? 0 : 7, true, frame < 20 ? NIGHT : Color{0.6f, 0.6f, 0.8f, 1});
+        ASSERT_EQ(DrawBothWays(), 0) << "frame " << frame;
+        kept += _renderer.StillPlan() != nullptr;
+    }
+    EXPECT_GT(kept, 40);
 }
 
 }  // namespace
