@@ -4,9 +4,14 @@
 Each restart must find a whole town, and once the auto-save has begun, one at most 5 s behind what the game last
 showed before the kill.
 
-usage: kills.py DRIVER KILLS [--seed N] [--town NAME]
+Then it claims rewards and kills the driver while their coins fly: mails of gems, and cash bundles paid with tickets,
+in a town where nothing else moves gems or cash. Each restart must find every claim that the game showed as taken,
+and the wallet must hold what exactly the claims found taken paid.
+
+usage: kills.py DRIVER KILLS [--seed N] [--town NAME] [--claims N]
 """
 import argparse
+import copy
 import json
 import random
 import sqlite3
@@ -14,6 +19,7 @@ import subprocess
 import tempfile
 import time
 from contextlib import closing
+from decimal import Decimal
 from pathlib import Path
 
 RECORDS = ["AuthData", "WealthData", "AdditionalData", "InGameData", "PostBoxData"]
@@ -113,12 +119,107 @@ def stored_town(folder):
     return {key: json.loads(stored[key]) for key in RECORDS}
 
 
+MAIL_GEMS = 77
+MAILS = [f"P_KILL{index:02}" for index in range(12)]
+TICKETS = 3
+BUNDLE = "CashRewardTicket_A"
+# The taps that open each claim, and the one that claims it.
+CLAIMS = {
+    "mail": ["btn_menu", "btn_postBox", "rt_getBtn"],
+    "bundle": ["btn_shop", "btn_wealthTab", "_cashItems/btn_purchase", "btn_yes"],
+}
+
+
+def claims_town(folder):
+    """The first town, which nobody but the player earns in, with mails to take and tickets to spend."""
+    town = json.loads(Path("tests/towns/after-tutorial.json").read_text())
+    mail = {"EndTime": "01/01/2030 00:00:00", "AssetType": "Gem", "Cnt": str(MAIL_GEMS), "Description": "Thanks",
+            "MailState": "InPostBox"}
+    town["PostBox"]["PersonalPostBox"] = {key: copy.deepcopy(mail) for key in MAILS}
+    town["Wealth"][BUNDLE] = TICKETS
+    path = Path(folder, "claims.json")
+    path.write_text(json.dumps(town))
+    return town, path
+
+
+def taken(town):
+    """The mails taken, and the tickets spent."""
+    received = town["PostBox"]["ReceivedMail"]
+    return {key for key in MAILS if key in received}, TICKETS - town["Wealth"][BUNDLE]
+
+
+def bundle_cash(driver, folder, chance):
+    """What one bundle pays, as a claim left to land shows it."""
+    life = Life(driver, str(Path(folder, "measure")), ["--town", str(claims_town(folder)[1])], chance)
+    try:
+        assert life.ask("until txt_cash 10")["ok"], "the town did not come up"
+        before = Decimal(life.ask("records")["records"]["Wealth"]["Cash"])
+        for name in CLAIMS["bundle"]:
+            assert life.ask(f"tap {name}")["ok"], f"cannot tap {name}"
+            life.ask("wait 0.5")
+        life.ask("wait 3")
+        return Decimal(life.ask("records")["records"]["Wealth"]["Cash"]) - before
+    finally:
+        life.game.kill()
+        life.game.wait()
+
+
+def claim_and_kill(driver, folder, lives, chance):
+    """Claims a reward in each life and kills the game while its coins fly. Returns how many claims were killed."""
+    start, town_file = claims_town(folder)
+    paid = bundle_cash(driver, folder, chance)
+    assert paid > 0, "a bundle paid nothing"
+    shown_taken = (set(), 0)
+    mails, tickets = set(), 0
+    killed = 0
+    for life_index in range(lives):
+        # Bundles only while tickets last, so that no gems are spent.
+        kinds = ["mail"] * (len(mails) < len(MAILS)) + ["bundle"] * (tickets < TICKETS)
+        if not kinds:
+            break
+        kind = chance.choice(kinds)
+        flags = [] if life_index else ["--town", str(town_file)]
+        life = Life(driver, folder, flags, chance)
+        try:
+            assert life.ask("until txt_cash 10")["ok"], "the town did not come back"
+            for name in CLAIMS[kind][:-1]:
+                life.ask(f"tap {name}")
+                life.ask("wait 0.5")
+            # The claim, then frames and looks at the records until the kill lands, somewhere in the flight.
+            print(f"tap {CLAIMS[kind][-1]}", file=life.game.stdin, flush=True)
+            print("\n".join(["records", "wait 0.05"] * 40 + ["records"]), file=life.game.stdin, flush=True)
+            time.sleep(chance.uniform(0.05, 0.6))
+            life.game.kill()
+            for line in life.game.stdout:
+                answer = json.loads(line) if line.endswith("\n") else {}
+                if "records" in answer:
+                    mails, tickets = taken(answer["records"])
+                    shown_taken = (shown_taken[0] | mails, max(shown_taken[1], tickets))
+            killed += 1
+        finally:
+            life.game.kill()
+            life.game.wait()
+
+        stored = {key.removesuffix("Data"): record for key, record in stored_town(folder).items()}
+        mails, tickets = taken(stored)
+        assert shown_taken[0] <= mails, f"life {life_index}: the mails {shown_taken[0] - mails} were shown taken and lost"
+        assert shown_taken[1] <= tickets, f"life {life_index}: a bundle shown bought was lost"
+        gems = start["Wealth"]["Gem"] + MAIL_GEMS * len(mails)
+        assert stored["Wealth"]["Gem"] == gems, (
+            f"life {life_index}: {len(mails)} mails found taken, yet {stored['Wealth']['Gem']} gems and not {gems}")
+        cash = Decimal(start["Wealth"]["Cash"]) + paid * tickets
+        assert Decimal(stored["Wealth"]["Cash"]) == cash, (
+            f"life {life_index}: {tickets} bundles found bought, yet {stored['Wealth']['Cash']} cash and not {cash}")
+    return killed
+
+
 def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("driver")
     arguments.add_argument("kills", type=int)
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--town", default="mid")
+    arguments.add_argument("--claims", type=int, default=6)
     options = arguments.parse_args()
     chance = random.Random(options.seed)
     worst = -10**9
@@ -143,6 +244,9 @@ def main():
             timed += 1
     print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
           f"{timed} after the auto-save had begun, at worst {worst} s behind")
+    with tempfile.TemporaryDirectory() as folder:
+        killed = claim_and_kill(options.driver, folder, options.claims, chance)
+    print(f"{killed} kills while a claim's coins flew, each claim found with all it paid")
 
 
 main()
