@@ -116,8 +116,8 @@ TEST_F(ShopTest, ABundleIsStoredAndInTheCloudTheMomentItIsBought) {
         Settle();
         EXPECT_EQ(cloud, nlohmann::json::parse(Wallet().GetJsonData())) << bundle;
     }
-    EXPECT_EQ(Wallet().Cash, cash);
-    EXPECT_EQ(Wallet().Leaf, leaf);
+    EXPECT_EQ(Wallet().Cash.ToString(), cash.ToString());
+    EXPECT_EQ(Wallet().Leaf.ToString(), leaf.ToString());
     EXPECT_EQ(Wallet().CashRewardTicket_A, 0u);
     EXPECT_EQ(Wallet().Gem, 50u);
 }
