@@ -4,9 +4,9 @@
 Each restart must find a whole town, and once the auto-save has begun, one at most 5 s behind what the game last
 showed before the kill.
 
-Then it claims rewards and kills the driver while their coins fly: mails of gems, and cash bundles paid with tickets,
-in a town where nothing else moves gems or cash. Each restart must find every claim that the game showed as taken,
-and the wallet must hold what exactly the claims found taken paid.
+Then it claims rewards and kills the driver while their coins fly: mails of gems, cash bundles paid with tickets, a daily
+quest and an achievement, in a town where nothing else moves gems or cash. Each restart must find every claim that the
+game showed as taken, and the wallet must hold exactly what the claims found taken paid.
 
 usage: kills.py DRIVER KILLS [--seed N] [--town NAME] [--claims N]
 """
@@ -54,6 +54,14 @@ class Life:
 
     def play_time(self):
         return seconds(self.ask("records")["records"]["Auth"]["TotalPlayTime"])
+
+    def tap_enabled(self, name):
+        """A tap on the first match of the name that can be tapped, such as the one row whose reward is ready."""
+        for node in self.ask("look")["nodes"]:
+            if node["tap"] and (node["path"] + "/").endswith(f"/{name}/"):
+                x, y, width, height = node["rect"]
+                return f"tap {x + width // 2} {y + height // 2}"
+        return f"tap {name}"
 
     def anywhere(self):
         return f"{self.chance.randrange(self.size[0])} {self.chance.randrange(self.size[1])}"
@@ -123,29 +131,47 @@ MAIL_GEMS = 77
 MAILS = [f"P_KILL{index:02}" for index in range(12)]
 TICKETS = 3
 BUNDLE = "CashRewardTicket_A"
-# The taps that open each claim, and the one that claims it.
+QUEST = "AutoTout"
+ACHIEVEMENT = "BuildSite"
+
+
+class Claim:
+    """A reward that flies: the taps that open it and the one that claims it, how often the first town offers it, the
+    gems that each claim pays, and how many times a town shows it taken."""
+
+    def __init__(self, taps, offered, gems, times):
+        self.taps, self.offered, self.gems, self.times = taps, offered, gems, times
+
+
 CLAIMS = {
-    "mail": ["btn_menu", "btn_postBox", "rt_getBtn"],
-    "bundle": ["btn_shop", "btn_wealthTab", "_cashItems/btn_purchase", "btn_yes"],
+    "mail": Claim(["btn_menu", "btn_postBox", "rt_getBtn"], len(MAILS), MAIL_GEMS,
+                  lambda town: sum(key in town["PostBox"]["ReceivedMail"] for key in MAILS)),
+    "bundle": Claim(["btn_shop", "btn_wealthTab", "_cashItems/btn_purchase", "btn_yes"], TICKETS, 0,
+                    lambda town: TICKETS - town["Wealth"][BUNDLE]),
+    "quest": Claim(["btn_quest", "tabBtn_dailyQuest", "DailyQuestItem/btn_reward"], 1, 10,
+                   lambda town: int(town["Additional"]["DailyQuest"]["Quests"][QUEST]["IsTodayClear"])),
+    "achievement": Claim(["btn_quest", "tabBtn_achievement", "AchievementItem/btn_reward"], 1, 10,
+                         lambda town: town["Additional"]["Achievement"]["Achievements"][ACHIEVEMENT]["GotRewardCnt"]),
 }
 
 
 def claims_town(folder):
-    """The first town, which nobody but the player earns in, with mails to take and tickets to spend."""
+    """The first town, which nobody but the player earns in, with mails to take, tickets to spend and quests done."""
     town = json.loads(Path("tests/towns/after-tutorial.json").read_text())
     mail = {"EndTime": "01/01/2030 00:00:00", "AssetType": "Gem", "Cnt": str(MAIL_GEMS), "Description": "Thanks",
             "MailState": "InPostBox"}
     town["PostBox"]["PersonalPostBox"] = {key: copy.deepcopy(mail) for key in MAILS}
     town["Wealth"][BUNDLE] = TICKETS
+    town["Additional"]["DailyQuest"]["Quests"][QUEST]["ProgressCount"] = 1
+    achievement = town["Additional"]["Achievement"]["Achievements"][ACHIEVEMENT]
+    assert achievement["ProgressCount"] >= achievement["NeedCount"] and achievement["GotRewardCnt"] == 0
     path = Path(folder, "claims.json")
     path.write_text(json.dumps(town))
     return town, path
 
 
 def taken(town):
-    """The mails taken, and the tickets spent."""
-    received = town["PostBox"]["ReceivedMail"]
-    return {key for key in MAILS if key in received}, TICKETS - town["Wealth"][BUNDLE]
+    return {kind: claim.times(town) for kind, claim in CLAIMS.items()}
 
 
 def bundle_cash(driver, folder, chance):
@@ -154,7 +180,7 @@ def bundle_cash(driver, folder, chance):
     try:
         assert life.ask("until txt_cash 10")["ok"], "the town did not come up"
         before = Decimal(life.ask("records")["records"]["Wealth"]["Cash"])
-        for name in CLAIMS["bundle"]:
+        for name in CLAIMS["bundle"].taps:
             assert life.ask(f"tap {name}")["ok"], f"cannot tap {name}"
             life.ask("wait 0.5")
         life.ask("wait 3")
@@ -165,16 +191,13 @@ def bundle_cash(driver, folder, chance):
 
 
 def claim_and_kill(driver, folder, lives, chance):
-    """Claims a reward in each life and kills the game while its coins fly. Returns how many claims were killed."""
+    """Claims a reward in each life and kills the game while its coins fly. Returns the claims found taken."""
     start, town_file = claims_town(folder)
     paid = bundle_cash(driver, folder, chance)
     assert paid > 0, "a bundle paid nothing"
-    shown_taken = (set(), 0)
-    mails, tickets = set(), 0
-    killed = 0
+    shown = found = dict.fromkeys(CLAIMS, 0)
     for life_index in range(lives):
-        # Bundles only while tickets last, so that no gems are spent.
-        kinds = ["mail"] * (len(mails) < len(MAILS)) + ["bundle"] * (tickets < TICKETS)
+        kinds = [kind for kind, claim in CLAIMS.items() if found[kind] < claim.offered]
         if not kinds:
             break
         kind = chance.choice(kinds)
@@ -182,35 +205,33 @@ def claim_and_kill(driver, folder, lives, chance):
         life = Life(driver, folder, flags, chance)
         try:
             assert life.ask("until txt_cash 10")["ok"], "the town did not come back"
-            for name in CLAIMS[kind][:-1]:
+            for name in CLAIMS[kind].taps[:-1]:
                 life.ask(f"tap {name}")
                 life.ask("wait 0.5")
             # The claim, then frames and looks at the records until the kill lands, somewhere in the flight.
-            print(f"tap {CLAIMS[kind][-1]}", file=life.game.stdin, flush=True)
+            print(life.tap_enabled(CLAIMS[kind].taps[-1]), file=life.game.stdin, flush=True)
             print("\n".join(["records", "wait 0.05"] * 40 + ["records"]), file=life.game.stdin, flush=True)
             time.sleep(chance.uniform(0.05, 0.6))
             life.game.kill()
             for line in life.game.stdout:
                 answer = json.loads(line) if line.endswith("\n") else {}
                 if "records" in answer:
-                    mails, tickets = taken(answer["records"])
-                    shown_taken = (shown_taken[0] | mails, max(shown_taken[1], tickets))
-            killed += 1
+                    shown = {kind: max(shown[kind], times) for kind, times in taken(answer["records"]).items()}
         finally:
             life.game.kill()
             life.game.wait()
 
         stored = {key.removesuffix("Data"): record for key, record in stored_town(folder).items()}
-        mails, tickets = taken(stored)
-        assert shown_taken[0] <= mails, f"life {life_index}: the mails {shown_taken[0] - mails} were shown taken and lost"
-        assert shown_taken[1] <= tickets, f"life {life_index}: a bundle shown bought was lost"
-        gems = start["Wealth"]["Gem"] + MAIL_GEMS * len(mails)
-        assert stored["Wealth"]["Gem"] == gems, (
-            f"life {life_index}: {len(mails)} mails found taken, yet {stored['Wealth']['Gem']} gems and not {gems}")
-        cash = Decimal(start["Wealth"]["Cash"]) + paid * tickets
-        assert Decimal(stored["Wealth"]["Cash"]) == cash, (
-            f"life {life_index}: {tickets} bundles found bought, yet {stored['Wealth']['Cash']} cash and not {cash}")
-    return killed
+        found = taken(stored)
+        lost = [kind for kind in CLAIMS if shown[kind] > found[kind]]
+        assert not lost, f"life {life_index}: shown taken, and then not found taken: {lost}"
+        gems = start["Wealth"]["Gem"] + sum(CLAIMS[kind].gems * times for kind, times in found.items())
+        assert stored["Wealth"]["Gem"] == gems, f"life {life_index}: {found} found taken, yet " \
+                                                f"{stored['Wealth']['Gem']} gems and not {gems}"
+        cash = Decimal(start["Wealth"]["Cash"]) + paid * found["bundle"]
+        assert Decimal(stored["Wealth"]["Cash"]) == cash, f"life {life_index}: {found} found taken, yet " \
+                                                          f"{stored['Wealth']['Cash']} cash and not {cash}"
+    return found
 
 
 def main():
@@ -245,8 +266,8 @@ def main():
     print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
           f"{timed} after the auto-save had begun, at worst {worst} s behind")
     with tempfile.TemporaryDirectory() as folder:
-        killed = claim_and_kill(options.driver, folder, options.claims, chance)
-    print(f"{killed} kills while a claim's coins flew, each claim found with all it paid")
+        found = claim_and_kill(options.driver, folder, options.claims, chance)
+    print(f"{options.claims} kills while a claim's coins flew; found taken with all they paid: {found}")
 
 
 main()
