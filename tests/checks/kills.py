@@ -191,7 +191,8 @@ def bundle_cash(driver, folder, chance):
 
 
 def claim_and_kill(driver, folder, lives, chance):
-    """Claims a reward in each life and kills the game while its coins fly. Returns the claims found taken."""
+    """Claims a reward in each life and kills the game while its coins fly. Returns the lives, and the claims found
+    taken."""
     start, town_file = claims_town(folder)
     paid = bundle_cash(driver, folder, chance)
     assert paid > 0, "a bundle paid nothing"
@@ -199,7 +200,7 @@ def claim_and_kill(driver, folder, lives, chance):
     for life_index in range(lives):
         kinds = [kind for kind, claim in CLAIMS.items() if found[kind] < claim.offered]
         if not kinds:
-            break
+            return life_index, found
         kind = chance.choice(kinds)
         flags = [] if life_index else ["--town", str(town_file)]
         life = Life(driver, folder, flags, chance)
@@ -231,7 +232,7 @@ def claim_and_kill(driver, folder, lives, chance):
         cash = Decimal(start["Wealth"]["Cash"]) + paid * found["bundle"]
         assert Decimal(stored["Wealth"]["Cash"]) == cash, f"life {life_index}: {found} found taken, yet " \
                                                           f"{stored['Wealth']['Cash']} cash and not {cash}"
-    return found
+    return lives, found
 
 
 def main():
@@ -266,8 +267,8 @@ def main():
     print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
           f"{timed} after the auto-save had begun, at worst {worst} s behind")
     with tempfile.TemporaryDirectory() as folder:
-        found = claim_and_kill(options.driver, folder, options.claims, chance)
-    print(f"{options.claims} kills while a claim's coins flew; found taken with all they paid: {found}")
+        lives, found = claim_and_kill(options.driver, folder, options.claims, chance)
+    print(f"{lives} kills while a claim's coins flew; found taken with all they paid: {found}")
 
 
 main()
