@@ -85,7 +85,7 @@ void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue&
     const bool divisible = kind == eAsset::Cash || kind == eAsset::Leaf;
     const BigValue share = divisible ? total / cnt : (total / cnt).Whole();
     // In the air before it is credited, so that no counter shows it early.
-    const FlightRef flight = _flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)});
+    const auto flight = _flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)});
     flight->Owed = Credit(kind, total);
     ShowCounter(kind);
     Run(Launch(flight, startPos));
