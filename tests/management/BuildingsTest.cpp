@@ -309,9 +309,13 @@ TEST_F(BuildingsTest, TheTipJarPaysAtOnceBelowHalfAndWithABonusAbove) {
         Facilities().TipObj.SavedCnt = static_cast<float>(tips);
         const double saved = Facilities().TipObj.SavedCash().ToDouble();
         PressFacility(eFacility::TipObj);
-        Press("btn_getCash");
-        if (tips == 75) Press("btn_getReward");
-        Wait(3);
+        if (tips == 75) Press("btn_getCash");
+        // Killed while the coins fly: the jar is found empty and its cash paid.
+        Tap(tips == 75 ? "btn_getReward" : "btn_getCash");
+        Wait(0.1);
+        Launch({});
+        Settle();
+        CloseGreetings();
         EXPECT_NEAR(Wallet().Cash.ToDouble(), saved * (tips == 75 ? 1.2 : 1), 1);
         EXPECT_EQ(Facilities().TipObj.SavedCnt, 0);
     }
