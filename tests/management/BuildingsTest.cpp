@@ -12,6 +12,7 @@
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/PopupTabs.h"
 #include "presentation/popups/UIPopups.h"
@@ -313,6 +314,7 @@ TEST_F(BuildingsTest, TheTipJarPaysAtOnceBelowHalfAndWithABonusAbove) {
         // Killed while the coins fly: the jar is found empty and its cash paid.
         Tap(tips == 75 ? "btn_getReward" : "btn_getCash");
         Wait(0.1);
+        ASSERT_GT(GoUpWealthEffect::Instance().InFlight(eAsset::Cash), BigValue{});
         Launch({});
         Settle();
         CloseGreetings();
