@@ -2,6 +2,7 @@
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
+#include "presentation/settings/SavingPopup.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -102,13 +103,27 @@ TEST_F(PopupTest, TheMenuGivesWayToAMiniGame) {
     EXPECT_TRUE(IsVisible("FunctionPopup"));
 }
 
-TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySeconds) {
+TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySecondsInSight) {
     UIPopups::ShowConfirmPopup("News");
-    UIPopups::Instance().ShowTimerClose();
-    Wait(39.8);
+    const Popup& news = UIPopups::Get<ConfirmPopup>();
+    UIPopups::Instance().ShowTimerClose(news);
+    Wait(20);
+    EXPECT_TRUE(IsVisible("_timerClose/txt_description"));
+
+    // What opens over it stays, with no countdown drawn over it, and no other popup stops the countdown.
+    UIPopups::ShowSavingPopup();
+    Wait(60);
+    EXPECT_TRUE(IsVisible("SavingPopup"));
+    EXPECT_FALSE(IsVisible("_timerClose/txt_description"));
+    UIPopups::Instance().CloseTimerClose(UIPopups::Get<SavingPopup>());
+    PopupMgr::Instance().RemovePopup();
+
+    Wait(19.8);
     EXPECT_TRUE(IsVisible("ConfirmPopup"));
+    EXPECT_TRUE(IsVisible("_timerClose/txt_description"));
     Wait(0.4);
     EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_FALSE(IsVisible("_timerClose/txt_description"));
 }
 
 }  // namespace
