@@ -335,6 +335,15 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     ExpectTheTownBack();
 }
 
+TEST_F(MiniGames, TheRechargeCountdownShowsBesideTheChancesBelowTheCap) {
+    OpenFromMenu("btn_prep");
+    EXPECT_EQ(TextOf("txt_remainingTime"), "00:00:00");
+    CleanFood();
+    Wait(4);
+    EXPECT_FALSE(IsVisible("_noneChanceObj"));
+    EXPECT_TRUE(TextOf("txt_remainingTime").starts_with("01:59:5")) << TextOf("txt_remainingTime");
+}
+
 TEST_F(MiniGames, AnAdRefillsAPrepChanceAndChancesComeBackAcrossARestart) {
     while (PrepRecord().GameChance > 0) PrepRecord().UsedGameChance();
     MiniGameMgr::Instance().ShowPrepIngredientsGame();
