@@ -1,3 +1,5 @@
+#include "engine/scene/Node.h"
+#include "model/wealth/RewardItemInfo.h"
 #include "presentation/dialogs/ConfirmPopup.h"
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/PopupMgr.h"
@@ -124,6 +126,23 @@ TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySecondsInSight) {
     Wait(0.4);
     EXPECT_FALSE(IsVisible("ConfirmPopup"));
     EXPECT_FALSE(IsVisible("_timerClose/txt_description"));
+}
+
+TEST_F(PopupTest, EachRewardRowPunchesWholeAndComesBackToItsSize) {
+    for (int shown = 0; shown < 2; ++shown) {
+        UIPopups::ShowGetRewardPopup("Prize", {{eAsset::Gem, 5}, {eAsset::Gem, 7}}, false);
+        Wait(0.1);
+        const Node& icon = *See("GetRewardPopup/img_icon").At;
+        const Node& row = *icon.Parent();
+        EXPECT_EQ(row.Scale, Vec2{1});
+        Wait(0.6);
+        EXPECT_GT(row.Scale.x, 1.01f) << "the row, icon and amount together";
+        EXPECT_EQ(icon.Scale, Vec2{1});
+        Wait(1);
+        EXPECT_EQ(row.Scale, Vec2{1});
+        Tap("GetRewardPopup/btn_confirm");
+        Wait(0.5);
+    }
 }
 
 }  // namespace
