@@ -353,7 +353,8 @@ TEST_F(MiniGames, TheHandGoesWhereTheFingerCameDown) {
     const Node& hand = *See("trs_hand").At;
     Tap(finger);
     float nearest = std::numeric_limits<float>::max();
-    for (int frame = 0; frame < 30; ++frame, Frame()) nearest = std::min(nearest, glm::distance(hand.WorldPosition(), finger));
+    for (int frame = 0; frame < 30; ++frame, Frame())
+        nearest = std::min(nearest, glm::distance(hand.WorldPosition(), finger));
     EXPECT_LT(nearest, 1);
 }
 

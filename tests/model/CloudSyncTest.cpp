@@ -284,8 +284,7 @@ TEST_F(CloudSyncTest, DeletionTakesThePlayersMilestonesAndLeavesOthers) {
         ASSERT_TRUE(Eventually([&] { return OperatorAccess().Get(mine).is_string(); }));
 
         EXPECT_TRUE(Succeeds(DeleteAuth));
-        EXPECT_EQ(OperatorAccess().Get("HighUser"),
-                  (Json{{milestones[0], {{"someone", "06/01/2026 09:00:00"}}}}));
+        EXPECT_EQ(OperatorAccess().Get("HighUser"), (Json{{milestones[0], {{"someone", "06/01/2026 09:00:00"}}}}));
         EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
     }
 }

@@ -166,9 +166,9 @@ TEST_F(TownPlacesTest, ZoomedFullyOutTheBagIsInSightUntilItLeaves) {
     std::array<TemporaryFolder, 2> folders;
     for (int shape = 0; const auto& [width, height] : {std::pair{2360, 1080}, std::pair{2048, 1536}}) {
         SCOPED_TRACE(width);
-        const SettingValues settings{.DataDir = folders.at(shape++).Path(), .Player = "player", .Width = width, .Height = height};
-        Launch({.Settings = settings,
-                .Town = SharePath("source/tests/towns/mid.json")});
+        const SettingValues settings{
+            .DataDir = folders.at(shape++).Path(), .Player = "player", .Width = width, .Height = height};
+        Launch({.Settings = settings, .Town = SharePath("source/tests/towns/mid.json")});
         Settle();
         for (int i = 0; i < 3; ++i) Pinch(0.01f);
         FlyingCash::Instance().TestShowFlyingObj();

@@ -39,7 +39,8 @@ constexpr float SHUTTER_SECONDS = 0.15f;
 std::filesystem::path FreeName(const std::filesystem::path& folder, DateTime taken) {
     const std::string stem = "Brindlemoor_" + Util::GetMailKey(taken);
     std::filesystem::path file = folder / (stem + ".jpg");
-    for (int copy = 2; std::filesystem::exists(file); ++copy) file = folder / (stem + '_' + std::to_string(copy) + ".jpg");
+    for (int copy = 2; std::filesystem::exists(file); ++copy)
+        file = folder / (stem + '_' + std::to_string(copy) + ".jpg");
     return file;
 }
 
