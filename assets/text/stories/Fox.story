@@ -2,7 +2,7 @@ left Mayor = MC
 right Rue = Fox
 
 [FoxLv1]
-Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. | 잠깐! 금빛 띠, 잉크 묻은 손, 열쇠 꾸러미. 당신은 도둑이군.
+Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. | 잠깐! 금빛 띠, 잉크 묻은 손, 열쇠 꾸러미. 자네는 도둑이로군.
 Mayor: I'm the mayor. | 촌장인데요.
 Rue: My second guess. Inspector Rue, of two hundred cases. | 두 번째 추리가 그거였지. 사건 이백 건의 탐정, 여울이다.
 Mayor: You've solved two hundred cases? | 이백 건이나 해결하셨어요?

@@ -8,7 +8,7 @@ Thimble: Only I've popped two balloons already. And this is somebody's hat. | �
 Mayor: No harm done. Shake paws? | 괜찮아요. 악수할까요?
 Thimble: Oh! Best not. I'll wave from here. Sorry. Was that too much waving? | 앗! 안 돼요. 여기서 손만 흔들게요. 너무 흔들었나요?
 Mayor: It was just the right amount. | 딱 알맞았어요.
-Thimble: I'm Thimble. I never dare buy anything until the second shop. | 밤송이예요. 두 번째 가게쯤 가야 겨우 살 용기가 나요.
+Thimble: I'm Thimble. I never dare buy anything until the second store. | 밤송이예요. 두 번째 가게쯤 가야 겨우 살 용기가 나요.
 Thimble: Thank you for having me. Sorry for thanking you so suddenly. | 받아 주셔서 고마워요. 갑자기 고마워해서 죄송해요.
 
 [HedgehogLv4]
