@@ -48,7 +48,7 @@ ENGLISH = [
     (r"(?i)\bdaily gift\b", "Daily Stamp"),
     (r"(?i)\bmail box\b", "Mailbox"),
     (r"\bLv(?! )", "\"Lv 3\""),
-    (r"(?i)\bthe pelkin\b", "Pelkin, by his name"),
+    (r"(?i)\b(the|a) pelkin\b", "Pelkin, by his name"),
     (r"(?i)\bcandy\b", "sweets, Sweetshop"),
     (r"\bdisk\b", "storage"),
     (r"^Pick up cash", "Pick up a pile of cash, as of leaves"),

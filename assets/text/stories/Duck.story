@@ -40,7 +40,7 @@ Captain: Lily pad off the port bow! Hard over! | 좌현에 연잎 출현! 키를
 Mayor: Nicely steered. That's halfway. | 잘 피했어요. 벌써 절반이에요.
 Captain: My feet are going round by themselves! Who taught them that? | 발이 저절로 움직인다! 누가 이런 걸 가르쳤지?
 Captain: Ye've a fine steady grip, matey. I can hardly feel it. | 자네 손이 참 든든하군. 받친 느낌도 안 날 정도야.
-Mayor: I've been clapping since the lily pad. | 저 연잎부터 박수 치고 있었는데요.
+Mayor: I've been clapping since the lily pad. | 연잎 나올 때부터 박수 치고 있었는데요.
 Captain: Ye WHAT? Then I'm... I float? I float! | 뭐라고? 그럼 내가... 뜬다고? 뜬다!
 Mayor & Captain: Land ho! | 육지다!
 Captain: Six yards, shore to shore. The greatest voyage of my life. | 이쪽 끝에서 저쪽 끝까지 오 미터. 내 생애 최고의 항해다.

@@ -25,7 +25,7 @@ Mayor: Two hundred and one. | 이백한 건째네요.
 Rue: You have a head for detail. I shall make you my assistant, burglar. | 꼼꼼하군. 자네를 조수로 삼겠네, 도둑 군.
 
 [FoxLv7]
-Rue: Take my cape, assistant. Give it to someone with a brain. | 망토를 가져가게, 조수. 머리 좋은 자에게 줘 버려.
+Rue: Take my cape, assistant. Give it to someone with a brain. | 망토를 가져가게, 조수. 머리 좋은 자에게 넘겨주게.
 Mayor: What has happened? | 무슨 일 있었어요?
 Rue: The Affair of the Vanishing Snowman. I had nine suspects. | 눈사람 실종 사건. 용의자가 아홉이었지.
 Rue: A child of four said, "It was the sun." And it all fitted. | 네 살짜리가 "해님이 그랬어" 하더군. 앞뒤가 다 맞았어.

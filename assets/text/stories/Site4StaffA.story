@@ -17,11 +17,11 @@ Cusco: I thought she was quiet. | 어쩐지 말수가 적더라.
 ? Let me just lift that fringe... | 앞머리를 살짝만 들어 볼게요...
 Cusco: NOT the fringe! Forgive me. I nearly spat. I haven't spat since college. | 앞머리는 안 돼! 미안해요. 침 뱉을 뻔했네. 졸업하고 끊었는데.
 Cusco: I tell everyone, be brave, it grows back. It's marvellous advice. For others. | 남들한텐 용기 내라, 또 자란다 하죠. 좋은 말이에요. 남한테는.
-Cusco: The fringe is the look. Without the look there's only... well. Next, please! | 앞머리가 곧 스타일이에요. 그게 없으면 난 그냥... 다음 손님!
+Cusco: The fringe is the look. Without the look there's only... well. Next, please! | 앞머리가 곧 스타일이에요. 그게 없으면 전 그냥... 다음 손님!
 
 [Site4StaffALv7]
 Mayor: What a sunset! You can see the whole town from this terrace. | 노을 좀 봐요! 여기선 마을이 다 내려다보여요.
-Cusco: Ravishing. Those tones. Very... beige. | 황홀하네요. 저 색감. 아주... 베이지야.
+Cusco: Ravishing. Those tones. Very... beige. | 황홀하네요. 저 색감. 아주... 베이지네요.
 Mayor: It's pink and gold. You're looking at your hair. | 분홍에 금색이에요. 지금 보시는 건 본인 털이고요.
 Cusco: ...Is it really pink? | ...정말 분홍이에요?
 Cusco: I was shorn once, at school. The day before the class photograph. | 학생 때 털을 싹 밀린 적이 있어요. 단체 사진 전날에.
