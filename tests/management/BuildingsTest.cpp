@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/time/TimeMgr.h"
 #include "management/buildings/BuildingListPopup.h"
 #include "management/buildings/BuildingListSiteContent.h"
@@ -218,6 +219,26 @@ TEST_F(BuildingsTest, AScrollAskedForBeforeTheListOpensIsRemembered) {
     UIPopups::Get<BuildingListPopup>()._siteContent->MoveToSiteItem(4, 3);
     Press("_btnBuildingList");
     EXPECT_TRUE(IsVisible("img_glow"));
+}
+
+TEST_F(BuildingsTest, TheStoreGridScrollsOnlyOnceTheTutorialIsOver) {
+    Open("after-tutorial");
+    const auto dragGrid = [this] {
+        UIPopups::ShowFloorStoreManagePopup(Town().Sites[0], 0);
+        Wait(0.6);
+        Press("tabBtn_changeStore");
+        const Sight grid = See("_changeStoreContent/_scrollRect");
+        const Rect area = grid.Area;
+        Drag(area.Center() - Vec2{0, area.Size().y / 4}, area.Center() + Vec2{0, area.Size().y / 4}, 0.3);
+        Wait(0.5);
+        const float moved = grid.At->Get<ScrollView>()->Offset();
+        CloseGreetings();
+        return moved;
+    };
+    Town().TutorialStep = InGameData::MAX_TUTORIAL - 1;
+    EXPECT_EQ(dragGrid(), 0);
+    Town().TutorialStep = InGameData::MAX_TUTORIAL;
+    EXPECT_GT(std::abs(dragGrid()), 10);
 }
 
 TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
