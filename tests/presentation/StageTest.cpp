@@ -2,6 +2,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/input/Input.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Element.h"
 #include "engine/scene/Scene.h"
@@ -75,6 +76,44 @@ TEST_F(StageTest, TheTownStaysUnderTheFingerAtAnyZoomAndAcrossAButton) {
         Drag(OnScreen(0.5f, 0.7f), OnScreen(0.5f, 0.35f), 0.3);
         EXPECT_LT(glm::distance(Cameras().GetWorldToScreen(held), OnScreen(0.5f, 0.35f)), 1) << zoom;
     }
+}
+
+TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStands) {
+    Cameras().ResetMainCameraPos();
+    Camera& camera = Cameras().MainCamera();
+    Input& input = Input::Instance();
+    Vec2 finger = OnScreen(0.5f, 0.5f);
+    input.Press(0, finger);
+    Frame();
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "a finger that has not moved";
+    for (int step = 0; step < 6; ++step) {
+        finger += Vec2{7.3f, -2.9f};
+        input.Move(0, finger);
+        Frame();
+        const DrawList panned = Display::Instance().Batch();
+        ASSERT_TRUE(panned.IsPanned) << step;
+        // The same list unpanned: each quad of the world lies within half a pixel of where it is drawn panned.
+        camera.IsPanning = false;
+        const DrawList& still = Display::Instance().Batch();
+        camera.IsPanning = true;
+        ASSERT_EQ(still.Quads.size(), panned.Quads.size());
+        const auto world = std::ranges::find_if(panned.Calls, &DrawList::Call::IsWorld);
+        ASSERT_NE(world, panned.Calls.end());
+        for (std::size_t at = world->First; at < world->First + world->Count; ++at) {
+            const Vec2 drawn = panned.Quads[at].Place.Origin + Vec2(panned.Pan);
+            EXPECT_LE(glm::length(drawn - still.Quads[at].Place.Origin), 0.71f) << step;
+        }
+    }
+    input.Release(0, finger);
+    Frame();
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
+    input.Pinch(300);
+    Frame();
+    input.Pinch(340);
+    Frame();
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "pinched";
+    input.EndPinch();
+    Frame();
 }
 
 TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {

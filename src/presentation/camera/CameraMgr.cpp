@@ -127,11 +127,15 @@ void CameraMgr::Update() {
     const bool listens = !_bTouchPause && !_bOnTutorial;
     if (listens && touches.size() == 1) return Drag(touches[0]);
     _fingerId.reset();
+    _mainCamera->IsPanning = false;
     if (listens && touches.size() == 2) Pinch(touches[0], touches[1]);
 }
 
 // A drag that began on the town goes on under any widget that it crosses.
 void CameraMgr::Drag(const Touch& touch) {
+    // Only while the finger is down and has moved is the town drawn by whole pixels; where it lets go, it is drawn
+    // where the camera stands.
+    _mainCamera->IsPanning = _fingerId == touch.Id && touch.Phase != eTouchPhase::Ended && touch.Position != touch.Start;
     if (touch.BeganOverWidget) return;
     if (touch.Phase == eTouchPhase::Began) {
         _fingerId = touch.Id;
