@@ -50,7 +50,7 @@ void DrawList::EndWorld() {
 }
 
 void DrawList::Add(Quad quad, Texture* texture, Color tint) {
-    if (tint.A <= 0 || quad.Part.IsEmpty() || !Clip.Overlaps(quad.Place * quad.Part)) return;
+    if (tint.A <= 0 || quad.Part.IsEmpty() || !Seen().Overlaps(quad.Place * quad.Part)) return;
     quad.Tint = {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (quad.Kind == Quad::eKind::Light) return _lights.push_back(quad);
 

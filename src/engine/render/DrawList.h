@@ -31,6 +31,8 @@ class DrawList {
 public:
     /// One page a call: the software renderer pays for every fetch that a shader could make, taken or not.
     static constexpr size_t TEXTURE_SLOTS = 1;
+    /// In pixels.
+    static constexpr float PAN_MARGIN = 256;
 
     /// A fragment shader of its own for each kind of quad, since every branch of one costs every pixel.
     enum class eShader : std::uint8_t { Picture, Effects, Plain, Glyph, Dial, Light };
@@ -58,6 +60,9 @@ public:
     /// stood still is then the same picture moved, to the bit.
     void BeginWorld(Vec2 origin, bool isPanned);
     void EndWorld();
+    /// What is added is left out unless it overlaps this: the clip, and while a finger pans the world, a margin
+    /// round it, so that what comes into view has been seen standing still before it does.
+    Rect Seen() const { return _isWorld && IsPanned ? Clip.Grown(Vec2{PAN_MARGIN}) : Clip; }
     /// Leaves out a quad that would not show.
     void Add(Quad quad, Texture* texture, Color tint);
     /// Lights everything so far, inside the clip, by the lights added since the last time.

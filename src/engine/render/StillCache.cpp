@@ -194,13 +194,14 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         const bool mayKeep = !(list.IsPanned && call.IsWorld && call.Shader == DrawList::eShader::Glyph);
         for (std::size_t at = call.First; at < call.First + call.Count; ++at) {
             const Quad& quad = list.Quads[at];
+            // Seen even where it is off the screen, so that it is known to stand still once it comes into view.
+            const bool settled =
+                HasSettled(Mix(Mix(historyKey, Placed(quad, worldOrigin)), TextureKey(textures[index][0]))) && mayKeep;
             Rect bounds = Bounds(quad);
             bounds = Rect{bounds.Min + Vec2(placed), bounds.Max + Vec2(placed)}.Intersection(ToRect(clip));
             if (bounds.IsEmpty()) continue;
             const Tiles covers = TilesOf(bounds);
             const std::uint64_t key = QuadKey(callKey, quad, textures[index]);
-            const bool settled =
-                HasSettled(Mix(Mix(historyKey, Placed(quad, worldOrigin)), TextureKey(textures[index][0]))) && mayKeep;
             _ops.push_back({index, at, 2 * at + 2, covers, key, false, settled});
             if (settled) continue;
             for (int y = covers.Min.y; y < covers.Max.y; ++y) {
