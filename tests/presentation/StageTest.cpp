@@ -104,9 +104,20 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
             EXPECT_LE(glm::length(drawn - still.Quads[at].Place.Origin), 0.71f) << step;
         }
     }
+    // A moment after the finger lets go, the town is drawn where the camera stands, which the drag left alone.
+    const Vec2 standing = Cameras().GetMainCameraPos();
     input.Release(0, finger);
-    Frame();
+    Wait(1);
     EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
+    EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
+
+    // A pinch is drawn where the camera stands at once.
+    input.Press(0, finger);
+    Frame();
+    input.Move(0, finger + Vec2{9, 0});
+    Frame();
+    ASSERT_TRUE(Display::Instance().Batch().IsPanned);
+    input.Release(0, finger + Vec2{9, 0});
     input.Pinch(300);
     Frame();
     input.Pinch(340);

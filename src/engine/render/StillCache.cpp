@@ -136,6 +136,9 @@ bool StillCache::HasSettled(std::uint64_t key) {
     if (isNew) {
         if (const auto before = _seenBefore.find(key); before != _seenBefore.end()) {
             seen->second = std::min(before->second + 1, FRAMES_TO_SETTLE);
+        } else if (const auto gone = _gone.find(key); gone != _gone.end()) {
+            seen->second = FRAMES_TO_SETTLE;
+            _gone.erase(gone);
         }
     }
     return seen->second >= FRAMES_TO_SETTLE;
@@ -166,6 +169,13 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     const Box screen{glm::ivec2{0}, size};
     _firstLive.assign(_held.size(), SIZE_MAX);
     std::swap(_seen, _seenBefore);
+    ++_frame;
+    for (const auto& [key, count] : _seen) {
+        if (count >= FRAMES_TO_SETTLE && !_seenBefore.contains(key)) _gone[key] = _frame;
+    }
+    if (_frame % FRAMES_REMEMBERED == 0) {
+        std::erase_if(_gone, [this](const auto& gone) { return _frame - gone.second > FRAMES_REMEMBERED; });
+    }
     _seen.clear();
 
     // Which steps have changed, and so where each tile's first live step is.

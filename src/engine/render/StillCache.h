@@ -167,5 +167,10 @@ private:
     /// For how many frames running each quad or light has been seen.
     std::unordered_map<std::uint64_t, int> _seen;
     std::unordered_map<std::uint64_t, int> _seenBefore;
+    /// Of what had settled and then was not drawn, as the town that a pan takes out of view and back: the frame it
+    /// went, for as long as it is remembered. It has settled again once drawn the same.
+    std::unordered_map<std::uint64_t, std::uint64_t> _gone;
+    std::uint64_t _frame = 0;
+    static constexpr std::uint64_t FRAMES_REMEMBERED = 600;
     std::unordered_map<const Texture*, std::uint64_t> _versions;
 };
