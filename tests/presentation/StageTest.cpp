@@ -92,21 +92,31 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
         Frame();
         const DrawList panned = Display::Instance().Batch();
         ASSERT_TRUE(panned.IsPanned) << step;
-        // The same list unpanned: each quad of the world lies within half a pixel of where it is drawn panned.
+        // The same list unpanned: each quad of the world lies within half a pixel of where it is drawn panned,
+        // which also holds some just off the screen.
         camera.IsPanning = false;
-        const DrawList& still = Display::Instance().Batch();
+        const DrawList still = Display::Instance().Batch();
         camera.IsPanning = true;
-        ASSERT_EQ(still.Quads.size(), panned.Quads.size());
-        const auto world = std::ranges::find_if(panned.Calls, &DrawList::Call::IsWorld);
-        ASSERT_NE(world, panned.Calls.end());
-        for (std::size_t at = world->First; at < world->First + world->Count; ++at) {
-            const Vec2 drawn = panned.Quads[at].Place.Origin + Vec2(panned.Pan);
-            EXPECT_LE(glm::length(drawn - still.Quads[at].Place.Origin), 0.71f) << step;
+        ASSERT_GE(panned.Quads.size(), still.Quads.size());
+        int world = 0;
+        int astray = 0;
+        for (const DrawList::Call& call : still.Calls) {
+            if (!call.IsWorld) continue;
+            for (std::size_t at = call.First; at < call.First + call.Count; ++at, ++world) {
+                const Quad& quad = still.Quads[at];
+                astray += std::ranges::none_of(panned.Quads, [&](const Quad& drawn) {
+                    return drawn.Uv == quad.Uv && drawn.Part == quad.Part &&
+                           glm::length(drawn.Place.Origin + Vec2(panned.Pan) - quad.Place.Origin) <= 0.71f;
+                });
+            }
         }
+        EXPECT_GT(world, 100);
+        EXPECT_EQ(astray, 0) << step;
     }
-    // A moment after the finger lets go, the town is drawn where the camera stands, which the drag left alone.
-    const Vec2 standing = Cameras().GetMainCameraPos();
+    // A moment after the finger lets go, the town is drawn where the camera stands, which stays where the drag left it.
     input.Release(0, finger);
+    Frame();
+    const Vec2 standing = Cameras().GetMainCameraPos();
     Wait(1);
     EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
     EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
