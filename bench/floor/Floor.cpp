@@ -5,8 +5,8 @@
 //
 // usage: brindlemoor-floor [WIDTH HEIGHT]   (2360 1080 by default)
 
-#include <SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -76,7 +76,9 @@ GLuint Upload(int width, int height, const std::vector<std::uint32_t>& pixels) {
 }
 
 std::uint32_t Rgba(float r, float g, float b, float a) {
-    const auto byte = [](float v) { return static_cast<std::uint32_t>(std::lround(std::fmin(std::fmax(v, 0.f), 1.f) * 255)); };
+    const auto byte = [](float v) {
+        return static_cast<std::uint32_t>(std::lround(std::fmin(std::fmax(v, 0.f), 1.f) * 255));
+    };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 
@@ -101,8 +103,8 @@ std::vector<std::uint32_t> Figure() {
             const float dx = (x + 0.5f) / SPRITE_SIZE * 2 - 1, dy = (y + 0.5f) / SPRITE_SIZE * 2 - 1;
             const float alpha = std::fmin(std::fmax((1 - std::sqrt(dx * dx + dy * dy)) * 12, 0.f), 1.f);
             const float shade = 0.6f + 0.4f * (1 - dy) * 0.5f;
-            pixels[std::size_t(y) * SPRITE_SIZE + x] = Rgba(0.8f * shade * alpha, 0.5f * shade * alpha,
-                                                            0.3f * shade * alpha, alpha);
+            pixels[std::size_t(y) * SPRITE_SIZE + x] =
+                Rgba(0.8f * shade * alpha, 0.5f * shade * alpha, 0.3f * shade * alpha, alpha);
         }
     return pixels;
 }
@@ -147,8 +149,8 @@ int main(int argc, char** argv) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_Window* window = SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                          SDL_WINDOW_OPENGL);
+    SDL_Window* window =
+        SDL_CreateWindow("Floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
     if (!window) Fail("Cannot open a window");
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3 is needed");

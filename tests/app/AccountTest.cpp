@@ -147,7 +147,7 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
 TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {
     Start("mid");
     const std::pair<eAuthType, const char*> kinds[] = {
-        {eAuthType::Anonymous, "Guest"},
+        {eAuthType::Anonymous, "Not signed in"},
         {eAuthType::Google, "Player account"},
         {eAuthType::Email, "Email"},
         {eAuthType::GameCenter, "Game Center"},
@@ -158,7 +158,7 @@ TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {
         AccountMgr::Instance().AuthType = kind;
         UIPopups::ShowOptionPopup(1);
         Until("txt_currentLogin", 1);
-        EXPECT_EQ(TextOf("txt_currentLogin"), fmt::format("Signed in: <color=#EA5A00>{}</color>", name))
+        EXPECT_EQ(TextOf("txt_currentLogin"), fmt::format("Account: <color=#EA5A00>{}</color>", name))
             << EnumName(kind);
         EXPECT_EQ(IsVisible("btn_login"), kind == eAuthType::Anonymous) << EnumName(kind);
         Back();

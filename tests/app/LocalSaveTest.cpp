@@ -63,7 +63,7 @@ TEST_F(LocalSave, AFullDiskIsToldOnceAndTheLastSaveIsKept) {
     {
         const FullDisk full;
         Wait(AUTO_SAVE_PERIOD + 1);
-        EXPECT_EQ(TextOf("_defaultMessasge"), "Your town could not be saved. Is the disk full?");
+        EXPECT_EQ(TextOf("_defaultMessasge"), "Your town could not be saved. Is your device's storage full?");
         Wait(3 * AUTO_SAVE_PERIOD);
         EXPECT_FALSE(IsVisible("_defaultMessasge")) << "told again while the disk stayed full";
         EXPECT_EQ(StoreFiles(), before);

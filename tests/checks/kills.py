@@ -4,9 +4,14 @@
 Each restart must find a whole town, and once the auto-save has begun, one at most 5 s behind what the game last
 showed before the kill.
 
-usage: kills.py DRIVER KILLS [--seed N] [--town NAME]
+Then it claims rewards and kills the driver while their coins fly: mails of gems, cash bundles paid with tickets, a daily
+quest and an achievement, in a town where nothing else moves gems or cash. Each restart must find every claim that the
+game showed as taken, and the wallet must hold exactly what the claims found taken paid.
+
+usage: kills.py DRIVER KILLS [--seed N] [--town NAME] [--claims N]
 """
 import argparse
+import copy
 import json
 import random
 import sqlite3
@@ -14,6 +19,7 @@ import subprocess
 import tempfile
 import time
 from contextlib import closing
+from decimal import Decimal
 from pathlib import Path
 
 RECORDS = ["AuthData", "WealthData", "AdditionalData", "InGameData", "PostBoxData"]
@@ -48,6 +54,14 @@ class Life:
 
     def play_time(self):
         return seconds(self.ask("records")["records"]["Auth"]["TotalPlayTime"])
+
+    def tap_enabled(self, name):
+        """A tap on the first match of the name that can be tapped, such as the one row whose reward is ready."""
+        for node in self.ask("look")["nodes"]:
+            if node["tap"] and (node["path"] + "/").endswith(f"/{name}/"):
+                x, y, width, height = node["rect"]
+                return f"tap {x + width // 2} {y + height // 2}"
+        return f"tap {name}"
 
     def anywhere(self):
         return f"{self.chance.randrange(self.size[0])} {self.chance.randrange(self.size[1])}"
@@ -113,12 +127,121 @@ def stored_town(folder):
     return {key: json.loads(stored[key]) for key in RECORDS}
 
 
+MAIL_GEMS = 77
+MAILS = [f"P_KILL{index:02}" for index in range(12)]
+TICKETS = 3
+BUNDLE = "CashRewardTicket_A"
+QUEST = "AutoTout"
+ACHIEVEMENT = "BuildSite"
+
+
+class Claim:
+    """A reward that flies: the taps that open it and the one that claims it, how often the first town offers it, the
+    gems that each claim pays, and how many times a town shows it taken."""
+
+    def __init__(self, taps, offered, gems, times):
+        self.taps, self.offered, self.gems, self.times = taps, offered, gems, times
+
+
+CLAIMS = {
+    "mail": Claim(["btn_menu", "btn_postBox", "rt_getBtn"], len(MAILS), MAIL_GEMS,
+                  lambda town: sum(key in town["PostBox"]["ReceivedMail"] for key in MAILS)),
+    "bundle": Claim(["btn_shop", "btn_wealthTab", "_cashItems/btn_purchase", "btn_yes"], TICKETS, 0,
+                    lambda town: TICKETS - town["Wealth"][BUNDLE]),
+    "quest": Claim(["btn_quest", "tabBtn_dailyQuest", "DailyQuestItem/btn_reward"], 1, 10,
+                   lambda town: int(town["Additional"]["DailyQuest"]["Quests"][QUEST]["IsTodayClear"])),
+    "achievement": Claim(["btn_quest", "tabBtn_achievement", "AchievementItem/btn_reward"], 1, 10,
+                         lambda town: town["Additional"]["Achievement"]["Achievements"][ACHIEVEMENT]["GotRewardCnt"]),
+}
+
+
+def claims_town(folder):
+    """The first town, which nobody but the player earns in, with mails to take, tickets to spend and quests done."""
+    town = json.loads(Path("tests/towns/after-tutorial.json").read_text())
+    mail = {"EndTime": "01/01/2030 00:00:00", "AssetType": "Gem", "Cnt": str(MAIL_GEMS), "Description": "Thanks",
+            "MailState": "InPostBox"}
+    town["PostBox"]["PersonalPostBox"] = {key: copy.deepcopy(mail) for key in MAILS}
+    town["Wealth"][BUNDLE] = TICKETS
+    town["Additional"]["DailyQuest"]["Quests"][QUEST]["ProgressCount"] = 1
+    achievement = town["Additional"]["Achievement"]["Achievements"][ACHIEVEMENT]
+    assert achievement["ProgressCount"] >= achievement["NeedCount"] and achievement["GotRewardCnt"] == 0
+    path = Path(folder, "claims.json")
+    path.write_text(json.dumps(town))
+    return town, path
+
+
+def taken(town):
+    return {kind: claim.times(town) for kind, claim in CLAIMS.items()}
+
+
+def bundle_cash(driver, folder, chance):
+    """What one bundle pays, as a claim left to land shows it."""
+    life = Life(driver, str(Path(folder, "measure")), ["--town", str(claims_town(folder)[1])], chance)
+    try:
+        assert life.ask("until txt_cash 10")["ok"], "the town did not come up"
+        before = Decimal(life.ask("records")["records"]["Wealth"]["Cash"])
+        for name in CLAIMS["bundle"].taps:
+            assert life.ask(f"tap {name}")["ok"], f"cannot tap {name}"
+            life.ask("wait 0.5")
+        life.ask("wait 3")
+        return Decimal(life.ask("records")["records"]["Wealth"]["Cash"]) - before
+    finally:
+        life.game.kill()
+        life.game.wait()
+
+
+def claim_and_kill(driver, folder, lives, chance):
+    """Claims a reward in each life and kills the game while its coins fly. Returns the lives, and the claims found
+    taken."""
+    start, town_file = claims_town(folder)
+    paid = bundle_cash(driver, folder, chance)
+    assert paid > 0, "a bundle paid nothing"
+    shown = found = dict.fromkeys(CLAIMS, 0)
+    for life_index in range(lives):
+        kinds = [kind for kind, claim in CLAIMS.items() if found[kind] < claim.offered]
+        if not kinds:
+            return life_index, found
+        kind = chance.choice(kinds)
+        flags = [] if life_index else ["--town", str(town_file)]
+        life = Life(driver, folder, flags, chance)
+        try:
+            assert life.ask("until txt_cash 10")["ok"], "the town did not come back"
+            for name in CLAIMS[kind].taps[:-1]:
+                life.ask(f"tap {name}")
+                life.ask("wait 0.5")
+            # The claim, then frames and looks at the records until the kill lands, somewhere in the flight.
+            print(life.tap_enabled(CLAIMS[kind].taps[-1]), file=life.game.stdin, flush=True)
+            print("\n".join(["records", "wait 0.05"] * 40 + ["records"]), file=life.game.stdin, flush=True)
+            time.sleep(chance.uniform(0.05, 0.6))
+            life.game.kill()
+            for line in life.game.stdout:
+                answer = json.loads(line) if line.endswith("\n") else {}
+                if "records" in answer:
+                    shown = {kind: max(shown[kind], times) for kind, times in taken(answer["records"]).items()}
+        finally:
+            life.game.kill()
+            life.game.wait()
+
+        stored = {key.removesuffix("Data"): record for key, record in stored_town(folder).items()}
+        found = taken(stored)
+        lost = [kind for kind in CLAIMS if shown[kind] > found[kind]]
+        assert not lost, f"life {life_index}: shown taken, and then not found taken: {lost}"
+        gems = start["Wealth"]["Gem"] + sum(CLAIMS[kind].gems * times for kind, times in found.items())
+        assert stored["Wealth"]["Gem"] == gems, f"life {life_index}: {found} found taken, yet " \
+                                                f"{stored['Wealth']['Gem']} gems and not {gems}"
+        cash = Decimal(start["Wealth"]["Cash"]) + paid * found["bundle"]
+        assert Decimal(stored["Wealth"]["Cash"]) == cash, f"life {life_index}: {found} found taken, yet " \
+                                                          f"{stored['Wealth']['Cash']} cash and not {cash}"
+    return lives, found
+
+
 def main():
     arguments = argparse.ArgumentParser()
     arguments.add_argument("driver")
     arguments.add_argument("kills", type=int)
     arguments.add_argument("--seed", type=int, default=1)
     arguments.add_argument("--town", default="mid")
+    arguments.add_argument("--claims", type=int, default=6)
     options = arguments.parse_args()
     chance = random.Random(options.seed)
     worst = -10**9
@@ -143,6 +266,9 @@ def main():
             timed += 1
     print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
           f"{timed} after the auto-save had begun, at worst {worst} s behind")
+    with tempfile.TemporaryDirectory() as folder:
+        lives, found = claim_and_kill(options.driver, folder, options.claims, chance)
+    print(f"{lives} kills while a claim's coins flew; found taken with all they paid: {found}")
 
 
 main()

@@ -230,7 +230,7 @@ TEST_F(PeopleScreensTest, TheStaffListSaysWhoMayBeHiredEachTimeItOpens) {
     UIPopups::ShowStaffListPopup();
     Wait(0.6);
     EXPECT_EQ(TextOf("member/txt_condition"), ready);
-    EXPECT_EQ(TextOf("member/txt_condition[1]"), "Can be hired once the 2nd Building has Floor 3");
+    EXPECT_EQ(TextOf("member/txt_condition[1]"), "Can be hired once Floor 3 of the Second Building is built.");
     Back();
     Wait(0.6);
 

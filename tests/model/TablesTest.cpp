@@ -99,12 +99,12 @@ TEST_F(TablesTest, TextsAreFilledIn) {
     EXPECT_EQ(StrUtil::GetAssetIconValueTxt(eAsset::PureHonor, 20), "<sprite=2> 20");
     EXPECT_EQ(StrUtil::GetAssetNameAndCntStr(eAsset::Cash, 10), "Cash 2003");
     EXPECT_EQ(StrUtil::GetAssetNameAndCntStr(eAsset::StaffFood3, 2), "Rice Ball x2");
-    EXPECT_EQ(StrUtil::GetBuffDescription(eBuff::Site2_Fee_Bonus, 1500), "2nd Building fees +1,500%");
+    EXPECT_EQ(StrUtil::GetBuffDescription(eBuff::Site2_Fee_Bonus, 1500), "Second Building fees +1,500%");
     // Counts are grouped alike wherever they stand.
     EXPECT_EQ(StrUtil::GetConditionStr({eCondition::EnoughHonor, "12500"}), "Reach 12,500 honour");
     EXPECT_EQ(StrUtil::GetQuestDescription(eQuest::ToutCustomer, 2500), "Call in a customer ×2,500");
     EXPECT_EQ(StrUtil::OutOf(7853, 9655), "7,853 / 9,655");
-    EXPECT_EQ(StrUtil::GetConditionStr(OpenCondition::FloorsBuilt(1, 2)), "Build -> Floor 2 of the 2nd Building");
+    EXPECT_EQ(StrUtil::GetConditionStr(OpenCondition::FloorsBuilt(1, 2)), "Build -> Floor 2 of the Second Building");
     EXPECT_EQ(StrUtil::DateText(DateTime(2026, 6, 1, 9, 5)), "1 Jun 2026, 09:05");
     EXPECT_EQ(StrUtil::GetCustomerBuffDescription(eCustomer::Dog, 15, 2.5),
               "Loves to play: <color=#F3620B>15</color>% chance to pay ×<color=#FF1200>2.5</color> in Leisure stores.");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 
 #include <regex>
@@ -27,15 +28,35 @@ protected:
     static void FlyGems(int gems) { Util::AddItemShowEffect(eAsset::Gem, gems, Util::ScreenMiddle(), 5); }
 };
 
-TEST_F(HudTest, GemsAreCreditedOnArrivalAndInFull) {
+TEST_F(HudTest, GemsAreCreditedAtOnceAndCountedUpAsTheyLand) {
     for (const int gems : {10, 4, 7}) {
         const unsigned before = Wallet().Gem;
         FlyGems(gems);
-        EXPECT_EQ(Wallet().Gem, before);
-        Wait(1);
         EXPECT_EQ(Wallet().Gem, before + gems);
+        Wait(0.1);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(before));
+        Wait(1);
         EXPECT_EQ(TextOf("txt_gem"), std::to_string(before + gems));
     }
+}
+
+TEST_F(HudTest, HonorAndEnergyInTheAirAreShownAsTheyLand) {
+    ToutData& tout = *Data().InGame->Tout;
+    tout.RemainingEnergy = 0;
+    GoUpWealthEffect::Instance().ShowEffectToToutEnergy(4, Util::ScreenMiddle());
+    EXPECT_EQ(tout.RemainingEnergy, 4);
+    EXPECT_EQ(TextOf("_btnTout/txt_energy"), fmt::format("0/{}", ToutData::MAX_ENERGY));
+    Wait(1.5);
+    EXPECT_EQ(TextOf("_btnTout/txt_energy"), fmt::format("4/{}", ToutData::MAX_ENERGY));
+
+    const int level = Wallet().TownLevel;
+    const std::uint64_t toNextRank = WealthData::TOWNLEVEL_NEED_HONOR.at(level - 1) - Wallet().RemainingHonor;
+    GoUpWealthEffect::Instance().ShowEffectToHonor(5, Util::ScreenMiddle(), BigValue{toNextRank});
+    EXPECT_EQ(Wallet().TownLevel, level + 1);
+    Wait(0.1);
+    EXPECT_FALSE(IsVisible("TownRankUpPopup"));
+    Wait(1.5);
+    EXPECT_TRUE(IsVisible("TownRankUpPopup"));
 }
 
 TEST_F(HudTest, WhatIsInFlightIsPaidOnceOnQuittingOrLeaving) {
@@ -48,10 +69,10 @@ TEST_F(HudTest, WhatIsInFlightIsPaidOnceOnQuittingOrLeaving) {
     EXPECT_EQ(Wallet().Gem, before + 20);
 }
 
-TEST_F(HudTest, AFlightThatHasLandedSurvivesACrash) {
+TEST_F(HudTest, AFlightStillInTheAirSurvivesACrash) {
     const unsigned before = Wallet().Gem;
     FlyGems(10);
-    Wait(1);
+    Wait(0.1);
     Launch({});
     Settle();
     EXPECT_EQ(Wallet().Gem, before + 10);

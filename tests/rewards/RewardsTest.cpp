@@ -7,6 +7,7 @@
 #include "model/wealth/WealthData.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/device/Device.h"
+#include "support/OperatorAccess.h"
 #include "support/PlayTest.h"
 #include "town/customers/CustomerController.h"
 
@@ -131,6 +132,24 @@ TEST_F(RewardsTest, MailArrivesInTheOpenBoxAndPaysOnce) {
     Wait(FLIGHT);
     EXPECT_EQ(Wallet().Gem, 5U + 7 + 100);
     EXPECT_FALSE(IsVisible("PostBoxMail"));
+}
+
+TEST_F(RewardsTest, AMailTakenJustBeforeAKillIsPaidOnTheDeviceAndInTheCloud) {
+    const unsigned before = Wallet().Gem;
+    Data().PostBox->AddPersonalMail("P_77", MailItem::Make(TimeMgr::Now().AddDays(1), eAsset::Gem, 77, "Hello"));
+    Press("btn_menu");
+    Press("btn_postBox");
+    Tap("rt_getBtn");
+    Wait(0.2);
+    const nlohmann::json cloud = OperatorAccess().Get(OperatorAccess::Home());
+    EXPECT_EQ(cloud["Wealth"]["Gem"], before + 77);
+    EXPECT_EQ(cloud["PostBox"]["ReceivedMail"]["P_77"]["MailState"], "Received");
+
+    Launch({});
+    Settle();
+    EXPECT_EQ(Wallet().Gem, before + 77);
+    EXPECT_TRUE(Data().PostBox->ReceivedMail.contains("P_77"));
+    EXPECT_FALSE(Data().PostBox->PersonalPostBox.contains("P_77"));
 }
 
 TEST_F(RewardsTest, AFailedRefreshFreesItsButton) {

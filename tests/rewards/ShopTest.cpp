@@ -5,6 +5,7 @@
 #include "model/wealth/WealthData.h"
 #include "platform/device/Device.h"
 #include "presentation/popups/PopupMgr.h"
+#include "support/OperatorAccess.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -93,6 +94,31 @@ TEST_F(ShopTest, BundlesTakeATicketBeforeGems) {
     TapAndAgree("_leafItems/btn_purchase");
     Wait(3);
     EXPECT_EQ(Wallet().Leaf, leaf);
+    EXPECT_EQ(Wallet().Gem, 50u);
+}
+
+TEST_F(ShopTest, ABundleIsStoredAndInTheCloudTheMomentItIsBought) {
+    Start("mid");
+    Wallet().Gem = 150;
+    Wallet().CashRewardTicket_A = 1;
+    Wallet().LeafRewardTicket_A = 0;
+    const BigValue cash = Wallet().Cash + Data().InGame->AverageAllSiteFee * 600;
+    const BigValue leaf = Wallet().Leaf + Data().InGame->Facility->AverageStallFee * 600;
+    // Each is killed while its coins fly: the first is paid with a ticket, the second with gems.
+    for (const std::string_view bundle : {"_cashItems/btn_purchase", "_leafItems/btn_purchase"}) {
+        Open("wealth");
+        Tap(bundle);
+        Wait(0.5);
+        Tap("btn_yes");
+        Wait(0.1);
+        const nlohmann::json cloud = OperatorAccess().Get(OperatorAccess::Home() + "/Wealth");
+        Launch({});
+        Settle();
+        EXPECT_EQ(cloud, nlohmann::json::parse(Wallet().GetJsonData())) << bundle;
+    }
+    EXPECT_EQ(Wallet().Cash.ToString(), cash.ToString());
+    EXPECT_EQ(Wallet().Leaf.ToString(), leaf.ToString());
+    EXPECT_EQ(Wallet().CashRewardTicket_A, 0u);
     EXPECT_EQ(Wallet().Gem, 50u);
 }
 

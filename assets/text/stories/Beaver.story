@@ -35,7 +35,7 @@ Alder: No idea. Turn it. | 나도 모르오. 돌려 보시오.
 Mayor: A little beaver comes out... looks around... and goes back in. | 꼬마 비버가 나와서... 두리번거리다... 도로 들어가네요.
 Alder: Misses the bell every time. Took me six weeks. | 종은 번번이 헛치지. 여섯 주 걸렸소.
 ? It's perfectly useless. | 완벽하게 쓸모없네요.
-? I can't think of one use for it. | 쓸 데가 하나도 안 떠올라요.
+? I can't think of one use for it. | 쓸데가 하나도 안 떠올라요.
 Alder: You're not just saying that? | 빈말 아니오?
 Mayor: Every word is true. Ha! He missed it again! I'll turn this whenever I'm tired. | 정말이에요. 하하, 또 헛쳤다! 지칠 때마다 돌려야겠어요.
 Alder: Hold on. It cheers you up? That's a use. | 잠깐. 기운이 난다고? 그럼 쓸모가 있잖소.

@@ -4,7 +4,7 @@ right Duchess = Cat
 [CatLv1]
 Duchess: Don't get excited. I was only passing. | 들뜨지 마. 그냥 지나가던 길이야.
 Mayor: Welcome all the same! How do you like the town? | 그래도 환영해요! 마을은 어때요?
-Duchess: Small. Loud. There's a pelkin. | 작아. 시끄러워. 펠킨도 있고.
+Duchess: Small. Loud. And there's Pelkin. | 작아. 시끄러워. 펠킨도 있고.
 Mayor: You've dropped a gem. | 보석을 떨어뜨리셨어요.
 Duchess: I pushed it. It was near an edge. Keep it. | 민 거야. 모서리에 있길래. 가지든가.
 Duchess: I shan't be back. What time do you open? | 다신 안 올 거야. 내일 몇 시에 열어?

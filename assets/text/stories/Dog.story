@@ -17,14 +17,14 @@ Biscuit: I have! | 놨는데!
 ? Your teeth haven't. | 이빨은 안 놨어요.
 ? I'm lifting you off the ground. | 지금 공에 매달려 계세요.
 Biscuit: Oh! So I am holding it! Could you throw it while I keep it? | 어! 진짜 물고 있네! 내가 문 채로 던져 줄 순 없어?
-Biscuit: No? That's all right! That was the best nearly ever! | 안 돼? 괜찮아! 최고의 아깝다였어!
+Biscuit: No? That's all right! That was the best nearly ever! | 안 돼? 괜찮아! 이것도 거의 최고였어!
 
 [DogLv7]
 Biscuit: Mayor? I've thought of something that isn't the best. | 촌장. 최고가 아닌 생각이 하나 났어.
 Mayor: Your tail has stopped. What is it? | 꼬리가 멈췄네요. 뭔데요?
 Biscuit: When you fetch, you have to run away from the person. With your back turned. | 공을 주우러 가려면 등을 돌리고 멀리 뛰어야 하잖아.
 Biscuit: I fetched a stick once. For a boy at a bus stop. It was a really long throw. | 정류장에서 어떤 애가 막대기를 던져 줬어. 아주 멀리.
-Biscuit: I found it, too. But the bus had been. | 나 그거 찾았다? 근데 돌아오니까 버스가 떠났더라.
+Biscuit: I found it, too. But the bus had been and gone. | 나 그거 찾았다? 근데 돌아오니까 버스가 떠났더라.
 ? I'm not going anywhere. | 저는 아무 데도 안 가요.
 ? Mayors aren't allowed on buses. | 촌장은 버스 탑승 금지예요.
 Biscuit: Really? Can I check? I'll turn round, and then turn back. | 진짜? 확인해 봐도 돼? 뒤돌았다가 다시 볼게.
@@ -37,6 +37,6 @@ Biscuit: Far. Over the hill. Where I can't see you. | 멀리. 언덕 너머로. 
 Mayor: Ready, then. Fetch! | 그럼 갑니다. 물어 와!
 Mayor: ...That's twenty minutes. And now it's raining. Well, a promise is a promise. | ...이십 분째네. 비까지 오고. 그래도 약속은 약속이지.
 Biscuit: Mayor! It went in a ditch! It's all muddy! It's got a DENT! | 촌장! 도랑에 빠졌었어! 진흙투성이야! 흠집도 났어!
-Biscuit: And you're here. You're in the very same footprints. | 그리고 촌장이 있네. 발자국도 그대로네.
+Biscuit: And you're here. You're in the very same footprints. | 그리고 촌장이 있네. 아까 그 발자국 위에 그대로.
 Mayor: Welcome back, Biscuit. Good dog. | 어서 와요, 바둑이. 참 잘했어요.
 Biscuit: I thought the best bit would be the ball. It's the coming back! Again! | 공이 최고일 줄 알았는데 돌아오는 게 최고야! 또 던져!

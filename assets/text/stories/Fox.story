@@ -2,7 +2,7 @@ left Mayor = MC
 right Rue = Fox
 
 [FoxLv1]
-Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. | 잠깐! 금빛 띠, 잉크 묻은 손, 열쇠 꾸러미. 당신은 도둑이군.
+Rue: Say nothing! Gold sash, inky paws, a key to every door. You are a burglar. | 잠깐! 금빛 띠, 잉크 묻은 손, 열쇠 꾸러미. 자네는 도둑이로군.
 Mayor: I'm the mayor. | 촌장인데요.
 Rue: My second guess. Inspector Rue, of two hundred cases. | 두 번째 추리가 그거였지. 사건 이백 건의 탐정, 여울이다.
 Mayor: You've solved two hundred cases? | 이백 건이나 해결하셨어요?
@@ -25,7 +25,7 @@ Mayor: Two hundred and one. | 이백한 건째네요.
 Rue: You have a head for detail. I shall make you my assistant, burglar. | 꼼꼼하군. 자네를 조수로 삼겠네, 도둑 군.
 
 [FoxLv7]
-Rue: Take my cape, assistant. Give it to someone with a brain. | 망토를 가져가게, 조수. 머리 좋은 자에게 줘 버려.
+Rue: Take my cape, assistant. Give it to someone with a brain. | 망토를 가져가게, 조수. 머리 좋은 자에게 넘겨주게.
 Mayor: What has happened? | 무슨 일 있었어요?
 Rue: The Affair of the Vanishing Snowman. I had nine suspects. | 눈사람 실종 사건. 용의자가 아홉이었지.
 Rue: A child of four said, "It was the sun." And it all fitted. | 네 살짜리가 "해님이 그랬어" 하더군. 앞뒤가 다 맞았어.

@@ -8,7 +8,7 @@ Thimble: Only I've popped two balloons already. And this is somebody's hat. | �
 Mayor: No harm done. Shake paws? | 괜찮아요. 악수할까요?
 Thimble: Oh! Best not. I'll wave from here. Sorry. Was that too much waving? | 앗! 안 돼요. 여기서 손만 흔들게요. 너무 흔들었나요?
 Mayor: It was just the right amount. | 딱 알맞았어요.
-Thimble: I'm Thimble. I never dare buy anything until the second shop. | 밤송이예요. 두 번째 가게쯤 가야 겨우 살 용기가 나요.
+Thimble: I'm Thimble. I never dare buy anything until the second store. | 밤송이예요. 두 번째 가게쯤 가야 겨우 살 용기가 나요.
 Thimble: Thank you for having me. Sorry for thanking you so suddenly. | 받아 주셔서 고마워요. 갑자기 고마워해서 죄송해요.
 
 [HedgehogLv4]
@@ -27,7 +27,7 @@ Mayor: We'll think of something, Thimble. | 같이 방법을 찾아봐요, 밤�
 Thimble: Oh, please don't go to any trouble. ...When, roughly? | 아, 괜히 애쓰지 마세요. ...대충 언제쯤요?
 
 [HedgehogLv7]
-Thimble: I've put a marshmallow on every spine. Five thousand. Sorry about the shortage. | 가시마다 마시멜로를 꽂았어요. 오천 개요. 품절시켜 죄송해요.
+Thimble: I've put a marshmallow on every spine. Five thousand. Sorry if you wanted one. | 가시마다 마시멜로를 꽂았어요. 오천 개요. 품절시켜 죄송해요.
 Mayor: You look like a very anxious cloud. | 몹시 긴장한 구름 같아요.
 Thimble: I think I'm safe now. If you wanted to. You don't have to. | 이제 안전할 거예요. 혹시 원하시면요. 안 하셔도 되고요.
 Mayor: I'd love to. Wait, what's that rumbling? | 좋아요. 잠깐, 이 우르르 소리는 뭐죠?
@@ -37,7 +37,7 @@ Thimble: The spines only stand up because I'm frightened. And I'm always frighte
 Thimble: Still, I've never had so many people near me. It was nearly nice. | 그래도 누가 그렇게 가까이 온 건 처음이에요. 조금 좋았어요.
 
 [HedgehogLv10]
-Thimble: It's a lovely evening. I've kept you some bench. | 저녁 공기가 좋네요. 벤치 옆자리 맡아 뒀어요.
+Thimble: It's a lovely evening. I've saved you a bit of bench. | 저녁 공기가 좋네요. 벤치 옆자리 맡아 뒀어요.
 Mayor: Thank you. No new inventions today? | 고마워요. 오늘은 새 작전 없어요?
 Thimble: No. I've decided that sitting near you is plenty. | 네. 촌장님 근처에 앉는 걸로 충분하다 싶어서요.
 Thimble: I knitted a bit, I bought a bun, I bumped into a duck and said good evening. | 뜨개질하고, 빵 사고, 오리랑 부딪혀서 안녕하세요 했어요.

@@ -10,8 +10,8 @@ Stranger: And the way is up this hill. Come along! Brindlemoor is waiting. | 그
 [Intro2]
 Stranger: Behold, Brindlemoor! Stores, music, crowds as far as the eye can see! | 보게, 브린들무어일세! 가게와 음악, 끝없는 손님들!
 Mayor: I can see some grass. | 풀밭은 잘 보이네요.
-Pelkin: STEP RIGHT UP! FINEST GRASS IN THE COUNTY! Oh, hello, old May... | 자, 오세요! 이 고장 최고의 풀밭! 어, 오셨어요, 옛 촌...
-Stranger: Ahem! We have never met. I am a mysterious stranger. | 어흠! 우린 초면이라네. 나는 수수께끼의 나그네일세.
+Pelkin: STEP RIGHT UP! FINEST GRASS IN THE COUNTY! Oh, hello, old May... | 자, 어서 오세요! 이 고장 최고의 풀밭! 어, 오셨어요, 옛 촌...
+Stranger: Ahem! We have never met. I am a mysterious stranger. | 어흠! 우린 초면이라네. 나는 수수께끼 신사일세.
 Stranger: It was all here once. Then the stores shut, and the lamps went out one by one. | 예전엔 다 있었다네. 가게가 닫히고 등불이 하나둘 꺼졌지.
 ? Let's light them again. | 그 등불, 다시 켜 봐요.
 ? Could I start with just one? | 하나부터 켜 봐도 될까요?

@@ -2,10 +2,10 @@ left Mayor = MC
 right Pelkin = Pelkin
 
 [PelkinLv1]
-Pelkin: STEP RIGHT UP! IT'S MY DAY OFF! | 자, 오세요, 오세요! 오늘 저 쉬는 날입니다!
+Pelkin: STEP RIGHT UP! IT'S MY DAY OFF! | 자, 어서 오세요! 오늘 저 쉬는 날입니다!
 Mayor: Then you needn't announce it. | 그럼 안 외치셔도 돼요.
 Pelkin: I'M NOT! THIS IS CHATTING! | 외친 거 아닙니다! 수다 떠는 겁니다!
-Pelkin: I've called folk into these shops so often that I talked myself into it! | 하도 가게 자랑을 했더니 제가 넘어가고 말았지 뭡니까!
+Pelkin: I've called folk into these stores so often that I've talked myself into going in! | 하도 가게 자랑을 했더니 제가 넘어가고 말았지 뭡니까!
 Mayor: Enjoy being a customer. What will you buy? | 오늘은 손님으로 즐기세요. 뭘 사실 거예요?
 Pelkin: A SURPRISE PRESENT FOR THE MAYOR! KEEP IT UNDER YOUR HAT! | 촌장님 드릴 깜짝 선물이요! 비밀입니다, 여러분!
 Mayor: I'll try to look astonished. | 최대한 놀란 척해 볼게요.
@@ -38,9 +38,9 @@ Mayor: You called every one of them here. | 전부 펠킨 씨가 불러 모은 �
 Pelkin: I'll call some more! There may be somebody further off! | 더 불러야죠! 더 멀리 누가 있을지도 모르니까요!
 ? Everybody's here, Pelkin. | 이제 다들 왔어요, 펠킨 씨.
 ? I'm not far off. I'm right here. | 전 멀리 있지 않아요. 바로 옆에 있잖아요.
-Pelkin: So you are! Right next to me. I'd hardly have to... raise my voice. | 그러네요! 바로 옆이네요. 그럼 굳이... 소리칠 것도 없네.
-Pelkin: mayor? | ...촌장님.
+Pelkin: Then there's nobody left to call, and you're right beside me. I needn't... raise my voice. | 그럼 부를 사람도 없네요. 촌장님은 바로 옆이고. 굳이... 소리칠 것도 없네.
+Pelkin: ...Mayor? | ...촌장님.
 Mayor: I'm listening. | 듣고 있어요.
-Pelkin: thank you for coming. | 와 줘서... 고마워요.
+Pelkin: ...Thank you for coming. | 와 줘서... 고마워요.
 Mayor: Thank you for calling. | 불러 줘서 고마워요.
 Pelkin: DID YOU ALL HEAR THAT? I WHISPERED! | 다들 들으셨습니까! 제가 속삭였습니다!

@@ -3,7 +3,7 @@ right Pip = Rabbit
 
 [RabbitLv1]
 Pip: Four hundred and twelve hops from my door! Am I first? Am I? | 집에서 사백열두 번 뛰어왔어요! 저 일등이에요? 네?
-Mayor: The pelkin was here a little before you. | 펠킨 씨가 조금 먼저 와 있었어요.
+Mayor: Pelkin was here a little before you. | 펠킨 씨가 조금 먼저 와 있었어요.
 Pip: Second again! That's fine! Tomorrow I'll do it in four hundred! | 또 이등이네! 괜찮아요! 내일은 사백 번 만에 올게요!
 
 [RabbitLv4]
@@ -26,7 +26,7 @@ Pip: Thirty-two. | 서른두 개째예요.
 [RabbitLv10]
 Pip: I've decided to give up being first. It took me three sleeps and one cry. | 일등은 포기하기로 했어요. 세 밤 자고 한 번 울고 정했어요.
 Mayor: Before you do, have a look in the town's visitors' book. | 그 전에 우리 마을 방명록 좀 볼래요?
-Pip: Page one, line one... That's my paw print! But the pelkin! | 첫 장, 첫 줄... 제 발도장이잖아요! 그치만 펠킨 씨는요?
+Pip: Page one, line one... That's my paw print! But what about Pelkin? | 첫 장, 첫 줄... 제 발도장이잖아요! 그치만 펠킨 씨는요?
 Mayor: He works here. You were our first customer, Pip. You always will be. | 그분은 직원이죠. 첫 손님은 콩콩이에요. 앞으로도 영원히요.
 Pip: Nobody can get up earlier and take it? Not even the snail? | 누가 더 일찍 일어나도 못 뺏어요? 달팽이도요?
 Mayor: Not even the snail. | 달팽이도 못 뺏어요.

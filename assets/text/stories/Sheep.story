@@ -7,7 +7,7 @@ Mayor: You're awake, I'm afraid. | 아쉽지만 지금 깨어 계세요.
 Nimbus: Stiiill? That's three hundred nights now. | 아직도요오? 벌써 삼백 밤째인데에.
 Nimbus: I'm Nimbus. Apprentice wizard. Sleeping spells, mostly. | 몽실이에요오. 수습 마법사고, 전공은 잠 마법이에요.
 Mayor: Can't you cast one on yourself? | 자기한테 걸면 안 돼요?
-Nimbus: They bounce off the wool. Do step over that postman. | 털에 맞고 튕겨요오. 거기 집배원 아저씨 밟지 마세요.
+Nimbus: They bounce off the wool. Do step over that postman. | 털에 맞고 튕겨요오. 거기 우체부 아저씨 밟지 마세요.
 
 [SheepLv4]
 Mayor: Have you tried counting sheep? | 양을 세어 본 적은 있어요?
@@ -22,7 +22,7 @@ Nimbus: I bought it aaall. Now I'm awake and I glow. | 다 샀어요오. 이젠 
 [SheepLv7]
 Nimbus: Shh. I'm just about to go to work. | 쉬잇. 저 이제 일하러 가요오.
 Mayor: At midnight? Why is there a fence in the plaza? | 한밤중에요? 광장에 웬 울타리예요?
-Nimbus: Somebody's counting. Hup. There, that's the duck gone off. | 누가 양을 세고 있거든요. 폴짝. 자, 오리 아저씨 잠들었다아.
+Nimbus: Somebody's counting. Hup. There, that's the duck dropped off. | 누가 양을 세고 있거든요. 폴짝. 자, 오리 아저씨 잠들었다아.
 Mayor: You're the sheep that everybody counts? | 다들 세는 그 양이 몽실 씨였어요?
 Nimbus: I run round the back and jump again. Hup. They think there are lots of me. | 뒤로 돌아가서 또 넘어요. 폴짝. 다들 여러 마리인 줄 알죠오.
 Nimbus: You got to six hundred on Monday. Was it the budget? | 촌장님은 월요일에 육백까지 세던데요. 예산 때문이에요오?

@@ -34,7 +34,7 @@ Penny: The middle? No. I only ever looked at the yellow. Why? | 가운데요? �
 [Site1StaffBLv10]
 Penny: I wish to declare an expense. One coin. Sundries, yellow. | 지출을 신고합니다. 한 닢. 항목은 잡비, 노란색.
 Mayor: You bought it! How do you feel? | 샀군요! 기분이 어때요?
-Penny: Lighter on the right. And I have audited the middle. | 오른쪽 볼이 가볍습니다. 그리고 가운데를 감사했습니다.
+Penny: Lighter on the right. And I have audited the middle. | 오른쪽 볼이 가볍습니다. 그리고 가운데를 전수 조사했습니다.
 Penny: One thousand, two hundred and six seeds. Were you aware of this? | 씨앗이 천이백여섯 개. 알고 계셨습니까?
 ? I had an inkling. | 짐작은 했어요.
 ? Not the exact figure. | 정확한 숫자까진 몰랐죠.

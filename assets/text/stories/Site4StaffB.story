@@ -7,11 +7,11 @@ Mayor: Again? | 다시요?
 Mabel: Nine years ago, on a bus. You had a cheese sandwich and the hiccups. | 구 년 전 버스에서요. 치즈 샌드위치를 들고 딸꾹질을 하셨죠.
 Mayor: What a memory! You won't miss any coins on your rounds, then. | 기억력이 대단해요! 수금할 때 동전 놓칠 일은 없겠네요.
 Mabel: There's one behind your left heel. Allow my trunk. I'm Mabel. | 왼쪽 뒤꿈치에 하나 있네요. 코로 집을게요. 코코예요.
-Mabel: You're about to say "Welcome aboard". You did to the last seven. It's still nice. | 이제 "잘 부탁해요" 하실 거죠. 앞의 일곱 분께도 그러셨어요. 그래도 좋네요.
+Mabel: You're about to say "Welcome aboard". You said it to the last seven. It's still nice. | 이제 "잘 부탁해요" 하실 거죠. 앞의 일곱 분께도 그러셨어요. 그래도 좋네요.
 
 [Site4StaffBLv4]
 Mayor: Mabel, I've a joke for you. Why did the... | 코코 씨, 농담 하나 할게요. 세상에서 제일...
-Mabel: To get to the other tide. It's a good one. I heard it when I was three. | 뜨거운 과일은 천도복숭아. 재밌죠. 세 살 때 들었어요.
+Mabel: To get to the other side. It's a good one. I heard it when I was three. | 뜨거운 과일은 천도복숭아. 재밌죠. 세 살 때 들었어요.
 Mayor: Is it tiring, remembering everything? | 다 기억하면 피곤하지 않아요?
 Mabel: It's like living in a house where all the lights are on. | 불이 전부 켜진 집에 사는 것 같아요.
 Mabel: Everything's a bit like something before, so I always see it coming. | 뭐든 전에 본 것과 닮아서, 다음에 뭐가 올지 다 보여요.
@@ -23,7 +23,7 @@ Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진
 [Site4StaffBLv7]
 Mayor & Mabel: Surprise! | 서프라이즈!
 Mayor: You said it with me. | 저랑 동시에 말했네요.
-Mabel: I'm sorry. You bought forty candles on Monday, and the pelkin was rehearsing. | 미안해요. 월요일에 초를 사셨고, 펠킨 씨가 연습을 하셔서요.
+Mabel: I'm sorry. You bought forty candles on Monday, and Pelkin was rehearsing. | 미안해요. 월요일에 초를 사셨고, 펠킨 씨가 연습을 하셔서요.
 Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 절반쯤. 안녕하세요, 보리 씨.
 Mayor: That's our fifth try. | 이걸로 다섯 번째 실패네요.
 Mabel: And I'll treasure all five. I did practise a gasp. Would you like it? | 다섯 번 다 소중해요. 놀라는 연습도 했는데 보실래요?

@@ -17,7 +17,7 @@ Mango: Wasn't one! I had to chase him with a bucket! Second biggest laugh! | 농
 Mango: It's the face. I say "good morning", they roar. I say "I'm lonely", they need a chair. | 얼굴 탓이죠. 안녕 해도 깔깔, 외롭다 해도 데굴데굴.
 ? Are you lonely? | 외로워요?
 ? I'm not laughing. | 전 안 웃었어요.
-Mango: I... whoops, is that my trousers falling down? Saved by the trousers! Good night! | 그게... 어이쿠, 바지가 내려가네! 바지가 살렸다! 그럼 이만!
+Mango: I... whoops, are those my trousers falling down? Saved by the trousers! Good night! | 그게... 어이쿠, 바지가 내려가네! 바지가 살렸다! 그럼 이만!
 
 [Site5StaffALv7]
 Mayor: Mango? I didn't know that you had a telescope. | 망고 씨? 망원경이 있는 줄 몰랐어요.

@@ -2,7 +2,7 @@ left Mayor = MC
 right Hazel = Squirrel
 
 [SquirrelLv1]
-Hazel: Excuse me, have you seen an acorn? Brown, little hat, about so... ooh, shops! | 저기요, 도토리 못 봤어요? 갈색에 모자 쓰고... 와, 가게다!
+Hazel: Excuse me, have you seen an acorn? Brown, little hat, about so... ooh, stores! | 저기요, 도토리 못 봤어요? 갈색에 모자 쓰고... 와, 가게다!
 Mayor: Where did you leave it? | 어디에 뒀는데요?
 Hazel: Right under a cloud shaped like a teapot. You can't miss it. | 주전자 모양 구름 바로 밑에요. 찾기 엄청 쉬워요.
 Mayor: I think you may be visiting us quite often. | 앞으로 자주 뵙게 될 것 같네요.

@@ -15,7 +15,7 @@ Mayor: Isn't four good? | 넷이면 좋은 거 아니에요?
 Sorrel: Nine hundred restaurants, Mayor, and none of them is the soup. | 식당 구백 곳을 돌았지만 그 수프는 없었습니다.
 ? The one you don't discuss? | 얘기 안 하신다던 그 수프요?
 ? Who was the chef? | 어느 요리사 솜씨였는데요?
-Sorrel: My mother's. Turnip. Wet evenings, a chipped blue bowl. She left no recipe. | 어머니의 순무 수프. 비 오는 저녁, 이 빠진 그릇. 조리법은 안 남기셨고요.
+Sorrel: My mother. Her turnip soup. Wet evenings, a chipped blue bowl. She left no recipe. | 어머니의 순무 수프. 비 오는 저녁, 이 빠진 그릇. 조리법은 안 남기셨고요.
 Sorrel: It had a dark, mysterious finish that I have never met again. | 끝맛이 깊고 오묘했는데 다시는 만나지 못했죠.
 Sorrel: Your listening: attentive, not too sweet. Three and a half. | 경청하는 태도, 담백하고 좋군요. 별 셋 반.
 

@@ -1,5 +1,7 @@
 #include "foundation/save/BaseData.h"
 
+#include <utility>
+
 #include "foundation/save/Archive.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -16,7 +18,15 @@ void StoredData::SetJsonData(const std::string& jsonData) const {
 }
 
 void StoredData::FlushSave() {
+    if (SaveTogether::_held > 0) {
+        SaveTogether::_bFlushWanted = true;
+        return;
+    }
     PreferenceStore::Instance().Flush();
+}
+
+SaveTogether::~SaveTogether() {
+    if (--_held == 0 && std::exchange(_bFlushWanted, false)) StoredData::FlushSave();
 }
 
 // With nothing readable stored, the record loads its own defaults, so that whatever follows a load still happens.

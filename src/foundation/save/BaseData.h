@@ -35,3 +35,18 @@ public:
 
     bool IsSealed = true;
 };
+
+/// While one lives, flushes wait, and the last to end makes one flush of all that was saved meanwhile: what a claim
+/// takes and what it pays are stored together or not at all.
+class SaveTogether {
+public:
+    SaveTogether() { ++_held; }
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+
+private:
+    friend class StoredData;
+    static inline int _held = 0;
+    static inline bool _bFlushWanted = false;
+};

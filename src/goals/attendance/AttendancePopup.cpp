@@ -1,6 +1,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "foundation/save/BaseData.h"
 #include "goals/attendance/AttendancePopupItem.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
@@ -68,6 +69,7 @@ private:
 
     void OnClickAttendance() {
         const unsigned day = Sheet().AttendedDaysOfWeek();
+        const SaveTogether together;
         if (!Sheet().Attendance()) return;
         const RewardItemInfo& reward = Sheet().RewardItems[day];
         Util::AddItemShowEffect(reward.AssetType, reward.CountOrValue.ToInt(), _items[day]->IconPosition(),

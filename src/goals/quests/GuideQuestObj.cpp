@@ -4,6 +4,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/BaseData.h"
 #include "management/buildings/BuildingListPopup.h"
 #include "management/buildings/BuildingListSiteContent.h"
 #include "model/quests/AdditionalData.h"
@@ -78,6 +79,7 @@ void GuideQuestObj::UpdateVariableUI() {
 
 void GuideQuestObj::OnClickGetReward() {
     if (!Guide().IsCompleteCondition()) return;
+    const SaveTogether together;
     Util::AddItemShowEffect(eAsset::Cash, Util::GUIDE_QUEST_COEF, btn_reward->GetNode().WorldPosition(), FLYING_PIECES);
     Guide().ClearQuest();
     UpdateVariableUI();

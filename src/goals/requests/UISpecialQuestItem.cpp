@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
+#include "foundation/save/BaseData.h"
 #include "goals/requests/SpecialQuestPopup.h"
 #include "model/quests/SpecialQuestBoardData.h"
 #include "model/save/DataMgr.h"
@@ -53,6 +54,7 @@ void UISpecialQuestItem::OnClickGetReward() {
     if (!_data->IsEnoughCnt()) return;
     if (board.IsFinishTodayLimit()) return UIMessages::ShowDefaultMessage(StrUtil::ToI2("SpecialQuestMaxDes1"));
 
+    const SaveTogether together;
     Util::AddItemShowEffect(_data->RewardType, _data->RewardCnt, txt_reward->GetNode().WorldPosition(), FLYING_PIECES);
     board.CompleteQuest(_slotIdx);
     SaveChange();

@@ -22,7 +22,10 @@ void RankPlate::Show(int townLevel) {
 
 float RankPlate::HonorShare() {
     const WealthData& wallet = *DataMgr::Instance().Wealth;
-    if (wallet.IsTownLevelMax()) return 1;
-    return static_cast<float>(wallet.RemainingHonor) /
-           static_cast<float>(WealthData::TOWNLEVEL_NEED_HONOR.at(wallet.TownLevel - 1));
+    return HonorShare({wallet.TownLevel, wallet.RemainingHonor});
+}
+
+float RankPlate::HonorShare(const WealthData::Rank& rank) {
+    if (rank.Level >= WealthData::MAX_TOWN_LEVEL) return 1;
+    return static_cast<float>(rank.Remaining) / static_cast<float>(WealthData::TOWNLEVEL_NEED_HONOR.at(rank.Level - 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "model/wealth/WealthData.h"
 
 class Image;
 class Text;
@@ -13,6 +14,7 @@ public:
     void Show(int townLevel);
     /// How far the town has come towards its next rank, from 0 to 1.
     static float HonorShare();
+    static float HonorShare(const WealthData::Rank& rank);
 
 private:
     void Bind(Binder& bind) override;

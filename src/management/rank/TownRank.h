@@ -14,6 +14,7 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    /// Shows the honor that has landed: a rank reached by honor still in the air is celebrated as it lands.
     void UpdateAllUI();
     void PlayTownLevelEffect();
     void OnClickBtn();
@@ -21,4 +22,5 @@ private:
     RankPlate* _plate{};
     Slider* img_honorFill{};
     ParticleSystem* _townLevelParticle{};
+    bool _bCelebrationDue = false;
 };

@@ -107,10 +107,10 @@ int DailyQuestData::GetClearQuestCount() const {
     return static_cast<int>(std::ranges::count_if(Quests, &DailyQuestItemData::IsTodayClear));
 }
 
-// Marked before it is paid, because paying may save.
 void DailyQuestData::CompleteQuest(eQuest key, Vec2 clickPos) {
     DailyQuestItemData& quest = GetQuest(key);
     if (!quest.IsClaimable()) return;
+    const SaveTogether together;
     quest.IsTodayClear = true;
     DataMgr::Instance().Wealth->OnRewardClaimed.Raise(quest.RewardType, quest.RewardCnt, clickPos);
     CheckAllClear();

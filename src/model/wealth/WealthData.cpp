@@ -166,14 +166,21 @@ void WealthData::CalculateAdditionalHonor(bool IsAddedExp) {
     OnUpdateHonor.Raise();
 }
 
-void WealthData::SetTownLevel(bool IsAddedExp) {
-    const int oldLevel = std::exchange(TownLevel, 1);
-    RemainingHonor = TotalHonor();
+WealthData::Rank WealthData::RankOf(std::uint64_t honor) {
+    Rank rank{.Remaining = honor};
     for (const std::uint64_t need : TOWNLEVEL_NEED_HONOR) {
-        if (RemainingHonor < need) break;
-        RemainingHonor -= need;
-        ++TownLevel;
+        if (rank.Remaining < need) break;
+        rank.Remaining -= need;
+        ++rank.Level;
     }
+    return rank;
+}
+
+void WealthData::SetTownLevel(bool IsAddedExp) {
+    const int oldLevel = TownLevel;
+    const Rank rank = RankOf(TotalHonor());
+    TownLevel = rank.Level;
+    RemainingHonor = rank.Remaining;
     if (TownLevel <= oldLevel) return;
 
     Town().Customers->CheckOpenConditionAllBaseCustomer();

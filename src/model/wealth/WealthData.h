@@ -20,6 +20,14 @@ public:
     /// The hearts that each eStaffFood gives.
     static constexpr std::array<int, ToInt(eStaffFood::Max)> FoodValues{1, 2, 3, 4, 5, 6, 7, 10, 12, 15};
 
+    /// Where so much honor stands.
+    struct Rank {
+        int Level = 1;
+        /// The honor gathered inside that level.
+        std::uint64_t Remaining = 0;
+    };
+    static Rank RankOf(std::uint64_t honor);
+
     WealthData() : StoredData("WealthData") {}
 
     BigValue Cash = 1000;

@@ -1,6 +1,5 @@
 #include "presentation/flights/GoUpWealthEffect.h"
 
-#include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "model/facilities/FacilitiesData.h"
@@ -24,13 +23,6 @@ void GoUpWealthEffect::Bind(Binder& bind) {
 }
 
 void GoUpWealthEffect::Init() {
-    Application& application = Application::Instance();
-    // Subscribed after the mini-games, so that what they pay on closing is credited too.
-    application.OnBeforeQuit.Add(this, &GoUpWealthEffect::Settle);
-    application.OnPause.Add(this, [this](bool paused) {
-        if (paused) Settle();
-    });
-
     WealthData& wallet = *DataMgr::Instance().Wealth;
     wallet.OnRewardEarned.Add(this, [](eAsset kind, unsigned count, int icons) {
         Util::AddItemShowEffect(kind, count, Util::ScreenMiddle(), icons);
@@ -76,6 +68,14 @@ Vec2 GoUpWealthEffect::GetWealthPos(eAsset wealthType) {
     return UIWealth::Instance().Icon(wealthType).WorldPosition();
 }
 
+BigValue GoUpWealthEffect::InFlight(eAsset kind) const {
+    BigValue owed;
+    for (const Flight& flight : _flights) {
+        if (flight.Kind == kind) owed += flight.Owed;
+    }
+    return owed;
+}
+
 void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue& total, Action finish) {
     const bool flies = (IsEffectOn || kind == eAsset::ToutEnergy) && cnt > 0;
     if (!flies) {
@@ -84,7 +84,11 @@ void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue&
     }
     const bool divisible = kind == eAsset::Cash || kind == eAsset::Leaf;
     const BigValue share = divisible ? total / cnt : (total / cnt).Whole();
-    Run(Launch(_flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)}), startPos));
+    // In the air before it is credited, so that no counter shows it early.
+    const auto flight = _flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)});
+    flight->Owed = Credit(kind, total);
+    ShowCounter(kind);
+    Run(Launch(flight, startPos));
 }
 
 Routine GoUpWealthEffect::Launch(FlightRef flight, Vec2 startPos) {
@@ -101,36 +105,54 @@ Routine GoUpWealthEffect::Launch(FlightRef flight, Vec2 startPos) {
 
 void GoUpWealthEffect::Land(FlightRef flight) {
     const bool isLast = --flight->CoinsLeft == 0;
-    const BigValue amount = isLast ? flight->Owed : std::min(flight->Share, flight->Owed);
-    flight->Owed -= amount;
+    flight->Owed -= isLast ? flight->Owed : std::min(flight->Share, flight->Owed);
     UIWealth::Instance().PlayWealthExpandEffect(flight->Kind);
-    Credit(flight->Kind, amount);
+    ShowCounter(flight->Kind);
     if (!isLast) return;
 
     const Action finish = std::move(flight->Finish);
     _flights.erase(flight);
     Invoke(finish);
-    DataMgr::Instance().LocalSave();
 }
 
-void GoUpWealthEffect::Settle() {
-    for (Flight& flight : _flights) Credit(flight.Kind, std::exchange(flight.Owed, 0));
-    DataMgr::Instance().LocalSave();
+void GoUpWealthEffect::ShowCounter(eAsset kind) {
+    switch (kind) {
+        case eAsset::ToutEnergy: return OnToutEnergyLanded.Raise();
+        case eAsset::PureHonor: return OnHonorLanded.Raise();
+        default: return UIWealth::Instance().UpdateUI();
+    }
 }
 
-void GoUpWealthEffect::Credit(eAsset kind, const BigValue& amount) const {
-    WealthData& wallet = *DataMgr::Instance().Wealth;
+BigValue GoUpWealthEffect::Held(eAsset kind) {
+    const DataMgr& data = DataMgr::Instance();
+    const WealthData& wallet = *data.Wealth;
+    switch (kind) {
+        case eAsset::Cash: return wallet.Cash;
+        case eAsset::Leaf: return wallet.Leaf;
+        case eAsset::Gem: return wallet.Gem;
+        case eAsset::PureHonor: return wallet.PureHonor;
+        case eAsset::ToutEnergy: return data.InGame->Tout->RemainingEnergy;
+        default: return 0;
+    }
+}
+
+BigValue GoUpWealthEffect::Credit(eAsset kind, const BigValue& amount) {
+    DataMgr& data = DataMgr::Instance();
+    WealthData& wallet = *data.Wealth;
+    const BigValue before = Held(kind);
     const auto count = static_cast<unsigned>(std::max(amount.ToInt(), 0));
     switch (kind) {
-        case eAsset::Cash: return wallet.AddCash(amount);
-        case eAsset::Leaf: return wallet.AddLeaf(amount);
-        case eAsset::Gem: return wallet.AddGem(count);
-        case eAsset::PureHonor: return wallet.AddPureHonor(count);
-        case eAsset::ToutEnergy:
-            DataMgr::Instance().InGame->Tout->RechargeEnergy(amount.ToInt());
-            return OnToutEnergyLanded.Raise();
-        default: return wallet.AddItem(kind, count);
+        case eAsset::Cash: wallet.AddCash(amount); break;
+        case eAsset::Leaf: wallet.AddLeaf(amount); break;
+        case eAsset::Gem: wallet.AddGem(count); break;
+        case eAsset::PureHonor: wallet.AddPureHonor(count); break;
+        case eAsset::ToutEnergy: data.InGame->Tout->RechargeEnergy(amount.ToInt()); break;
+        default: wallet.AddItem(kind, count);
     }
+    // Written even while saving is paused, as a record's own save is, so that the claim's save takes it along.
+    (kind == eAsset::ToutEnergy ? static_cast<StoredData&>(*data.InGame) : wallet).LocalSave();
+    data.LocalSave();
+    return std::max(Held(kind) - before, BigValue{});
 }
 
 void Util::AddItemShowEffect(eAsset rewardType, long long rewardCnt, Vec2 wealthEffectStartPos, int wealthEffectCnt) {

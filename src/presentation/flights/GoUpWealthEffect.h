@@ -11,13 +11,17 @@
 class GoUpWealthObj;
 enum class eAsset;
 
-/// Flies a reward to its counter, where each coin credits its share. Positions are in screen pixels.
+/// Flies a reward to its counter. The reward is credited and saved before the first coin leaves, so that a kill in
+/// mid-flight loses nothing; the coins only bring the counters up to the wallet as they land. Positions are in screen
+/// pixels.
 class GoUpWealthEffect final : public Singleton<GoUpWealthEffect> {
 public:
-    /// While off, a reward is credited at once.
+    /// While off, no coins fly.
     bool IsEffectOn = true;
     /// The tout button listens.
     Event<> OnToutEnergyLanded;
+    /// The town rank listens, for honor.
+    Event<> OnHonorLanded;
 
     void Init();
     void SetEffectActive(bool on) { IsEffectOn = on; }
@@ -31,12 +35,14 @@ public:
     /// These fly even while the effect is off.
     void ShowEffectToToutEnergy(int cnt, Vec2 startPos);
     static Vec2 GetWealthPos(eAsset wealthType);
+    /// What of this kind is in the wallet already but still in the air: a counter shows the wallet less this.
+    BigValue InFlight(eAsset kind) const;
 
 private:
     struct Flight {
         eAsset Kind;
         BigValue Share;
-        /// What has not been credited yet. The last coin to land brings all of it.
+        /// What the counter has yet to show. The last coin to land brings all of it.
         BigValue Owed;
         int CoinsLeft;
         Action Finish;
@@ -47,9 +53,12 @@ private:
     void Give(eAsset kind, int cnt, Vec2 startPos, const BigValue& total, Action finish = {});
     Routine Launch(FlightRef flight, Vec2 startPos);
     void Land(FlightRef flight);
-    /// Credits all that is still in the air, and saves. The coins fly on, empty.
-    void Settle();
-    void Credit(eAsset kind, const BigValue& amount) const;
+    /// Brings the kind's counter up to what has landed.
+    void ShowCounter(eAsset kind);
+    /// Credits the whole reward and saves the town. Returns what the holding rose by, which a cap may make less.
+    static BigValue Credit(eAsset kind, const BigValue& amount);
+    /// What the player holds of a kind that flies.
+    static BigValue Held(eAsset kind);
 
     ObjectPool<GoUpWealthObj> _pool;
     std::list<Flight> _flights;

@@ -7,6 +7,7 @@
 #include "model/save/DataMgr.h"
 #include "model/wealth/Asset.h"
 #include "model/wealth/WealthData.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 
 REGISTER_COMPONENT(UIWealth);
 
@@ -32,9 +33,14 @@ void UIWealth::Init() {
 
 void UIWealth::UpdateUI() {
     const WealthData& wallet = *DataMgr::Instance().Wealth;
-    txt_cash->SetText(ConvertUnit::ToCash(wallet.Cash));
-    txt_leaf->SetText(ConvertUnit::ToCash(wallet.Leaf));
-    txt_gem->SetText(StrUtil::Grouped(wallet.Gem));
+    const GoUpWealthEffect& flights = GoUpWealthEffect::Instance();
+    // What was spent while its coins flew may leave less than is still in the air.
+    const auto shown = [&](eAsset kind, const BigValue& held) {
+        return std::max(held - flights.InFlight(kind), BigValue{});
+    };
+    txt_cash->SetText(ConvertUnit::ToCash(shown(eAsset::Cash, wallet.Cash)));
+    txt_leaf->SetText(ConvertUnit::ToCash(shown(eAsset::Leaf, wallet.Leaf)));
+    txt_gem->SetText(StrUtil::Grouped(shown(eAsset::Gem, wallet.Gem).ToInt64()));
 }
 
 Node& UIWealth::Icon(eAsset wealthType) const {

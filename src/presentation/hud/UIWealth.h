@@ -13,10 +13,11 @@ public:
     void PlayWealthExpandEffect(eAsset wealthType) const;
     /// Whatever is neither cash nor leaves has the gem's.
     Node& Icon(eAsset wealthType) const;
+    /// Shows the wallet, less what is still flying to it.
+    void UpdateUI();
 
 private:
     void Bind(Binder& bind) override;
-    void UpdateUI();
 
     Node* rt_coin{};
     Node* rt_gem{};

@@ -5,6 +5,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "foundation/analytics/FBAnalytics.h"
+#include "foundation/save/BaseData.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
@@ -83,12 +84,14 @@ void ShopPopupWealthContentItem::UpdateVariableUI() {
 void ShopPopupWealthContentItem::OnClickPurchase() {
     if (Wallet().IsHaveItem(GetTicketType())) {
         Ask("WealthItemPurchaseDes1@WithTicket", [this] {
+            const SaveTogether together;
             Wallet().ConsumeItem(GetTicketType(), 1);
             Deliver("Ticket");
             UpdateVariableUI();
         });
     } else if (Wallet().IsEnoughGem(GetCost())) {
         Ask("WealthItemPurchaseDes1@WithGem", [this] {
+            const SaveTogether together;
             Wallet().SubtractGem(GetCost());
             Deliver("Gem");
         });
@@ -108,6 +111,8 @@ void ShopPopupWealthContentItem::Deliver(std::string_view paidWith) {
     GoUpWealthEffect& flights = GoUpWealthEffect::Instance();
     const Vec2 from = GetNode().WorldPosition();
     IsCash() ? flights.ShowEffectToCash(COIN_CNT, from, _reward) : flights.ShowEffectToLeaf(COIN_CNT, from, _reward);
+    // A purchase goes to the cloud at once, with what it paid.
+    DataMgr::Instance().BothSave();
     PopupMgr::Instance().RemovePopup();
     FBAnalytics::Send(fmt::format("Shop_Purchase_Wealth_{}_{}_{}", paidWith, EnumName(_assetType), _idx + 1));
 }

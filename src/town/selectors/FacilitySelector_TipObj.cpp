@@ -3,6 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "foundation/amounts/BigValue.h"
+#include "foundation/save/BaseData.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/facilities/TipObjData.h"
 #include "model/save/DataMgr.h"
@@ -55,6 +56,7 @@ void FacilitySelector_TipObj::OnClickGetCash() {
         UIPopups::ShowGetSavedTipCashPopup();
     } else if (jar.SavedCnt > 0) {
         const Vec2 from = CameraMgr::Instance().GetWorldToScreen(GetNode().WorldPosition());
+        const SaveTogether together;
         GoUpWealthEffect::Instance().ShowEffectToCash(DIRECT_COINS, from, jar.SavedCash());
         jar.ReceiveTipCash();
     }

@@ -11,6 +11,7 @@
 #include "model/save/DataMgr.h"
 #include "model/staff/ToutData.h"
 #include "model/town/InGameData.h"
+#include "model/wealth/Asset.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/messages/UIMessages.h"
 #include "presentation/particles/ParticleMgr.h"
@@ -127,7 +128,8 @@ void BtnTout::CallIn() {
 }
 
 void BtnTout::UpdateUI() {
-    txt_energy->SetText(fmt::format("{}/{}", _data->RemainingEnergy, ToutData::MAX_ENERGY));
+    const int landed = _data->RemainingEnergy - GoUpWealthEffect::Instance().InFlight(eAsset::ToutEnergy).ToInt();
+    txt_energy->SetText(fmt::format("{}/{}", std::max(landed, 0), ToutData::MAX_ENERGY));
 }
 
 void BtnTout::CheckEnergy() {
