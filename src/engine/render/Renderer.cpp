@@ -61,10 +61,10 @@ Renderer::Renderer() {
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
         for (std::size_t mipmapped = 0; mipmapped < 2; ++mipmapped) {
             for (std::size_t panned = 0; panned < 2; ++panned) {
-                _programs[shader][mipmapped][panned] = Link(
-                    "shaders/quad.vert", "shaders/quad.frag",
-                    fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n", shader, mipmapped,
-                                panned));
+                _programs[shader][mipmapped][panned] =
+                    Link("shaders/quad.vert", "shaders/quad.frag",
+                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n", shader, mipmapped,
+                                     panned));
             }
         }
     }

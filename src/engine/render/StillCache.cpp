@@ -64,7 +64,7 @@ int Wrapped(int a, int n) {
 /// is told apart only roughly, since the world's quads are placed otherwise in a list that is not panned.
 std::uint64_t Placed(const Quad& quad, Vec2 worldOrigin) {
     Quad moved = quad;
-    moved.Place.Origin = glm::round((quad.Place.Origin - worldOrigin) * 16.f);
+    moved.Place.Origin = glm::round((quad.Place.Origin - worldOrigin) * 256.f);
     return Shape(moved);
 }
 
@@ -229,8 +229,7 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     for (int y = 0; y < _tiles.y; ++y) {
         for (int x = 0; x < _tiles.x; ++x) {
             const Box shown = Moved(BoxOf({{x, y}, {x + 1, y + 1}}), -(_corner + glm::ivec2{x, y} * TILE));
-            _wanted[TileAt(x, y)] =
-                Mix(Mix(Mix(SEED, std::uint64_t{list.IsPanned}), _first + glm::ivec2{x, y}), shown);
+            _wanted[TileAt(x, y)] = Mix(Mix(Mix(SEED, std::uint64_t{list.IsPanned}), _first + glm::ivec2{x, y}), shown);
         }
     }
     for (Op& op : _ops) {
