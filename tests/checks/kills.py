@@ -197,10 +197,11 @@ def claim_and_kill(driver, folder, lives, chance):
     paid = bundle_cash(driver, folder, chance)
     assert paid > 0, "a bundle paid nothing"
     shown = found = dict.fromkeys(CLAIMS, 0)
+    gem_claims = airborne = 0
     for life_index in range(lives):
         kinds = [kind for kind, claim in CLAIMS.items() if found[kind] < claim.offered]
         if not kinds:
-            return life_index, found
+            return life_index, found, gem_claims, airborne
         kind = chance.choice(kinds)
         flags = [] if life_index else ["--town", str(town_file)]
         life = Life(driver, folder, flags, chance)
@@ -211,13 +212,21 @@ def claim_and_kill(driver, folder, lives, chance):
                 life.ask("wait 0.5")
             # The claim, then frames and looks at the records until the kill lands, somewhere in the flight.
             print(life.tap_enabled(CLAIMS[kind].taps[-1]), file=life.game.stdin, flush=True)
-            print("\n".join(["records", "wait 0.05"] * 40 + ["records"]), file=life.game.stdin, flush=True)
+            print("\n".join(["records", "look", "wait 0.05"] * 40 + ["records"]), file=life.game.stdin, flush=True)
             time.sleep(chance.uniform(0.05, 0.6))
             life.game.kill()
+            # Whether the last look before the kill found gems that the wallet holds still short of their counter.
+            gems, in_air = None, False
             for line in life.game.stdout:
                 answer = json.loads(line) if line.endswith("\n") else {}
                 if "records" in answer:
+                    gems = answer["records"]["Wealth"]["Gem"]
                     shown = {kind: max(shown[kind], times) for kind, times in taken(answer["records"]).items()}
+                elif "nodes" in answer and gems is not None:
+                    counter = shown_gems(answer)
+                    in_air = counter is not None and counter < gems
+            gem_claims += CLAIMS[kind].gems > 0
+            airborne += in_air
         finally:
             life.game.kill()
             life.game.wait()
@@ -232,7 +241,15 @@ def claim_and_kill(driver, folder, lives, chance):
         cash = Decimal(start["Wealth"]["Cash"]) + paid * found["bundle"]
         assert Decimal(stored["Wealth"]["Cash"]) == cash, f"life {life_index}: {found} found taken, yet " \
                                                           f"{stored['Wealth']['Cash']} cash and not {cash}"
-    return lives, found
+    return lives, found, gem_claims, airborne
+
+
+def shown_gems(look):
+    """What the wallet's gem counter shows, or None when it is not on screen."""
+    for node in look["nodes"]:
+        if (node["path"] + "/").endswith("/txt_gem/"):
+            return int("".join(filter(str.isdigit, node.get("text", ""))) or 0)
+    return None
 
 
 def main():
@@ -267,8 +284,9 @@ def main():
     print(f"{options.kills} kills ({busy} in the middle of a command, {quits} after quitting), a whole town after each; "
           f"{timed} after the auto-save had begun, at worst {worst} s behind")
     with tempfile.TemporaryDirectory() as folder:
-        lives, found = claim_and_kill(options.driver, folder, options.claims, chance)
-    print(f"{lives} kills while a claim's coins flew; found taken with all they paid: {found}")
+        lives, found, gem_claims, airborne = claim_and_kill(options.driver, folder, options.claims, chance)
+    print(f"{lives} kills just after a claim, {airborne} of the {gem_claims} after a claim of gems with gems still in "
+          f"the air; found taken with all they paid: {found}")
 
 
 main()

@@ -8,6 +8,7 @@
 #include "model/quests/GameEvents.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/notices/NoticeMgr.h"
 #include "support/PlayTest.h"
 
@@ -199,6 +200,50 @@ TEST_F(QuestScreensTest, RequestsAreClaimedWithinTheLimitOrGivenUp) {
     Restart();
     EXPECT_FALSE(Board().IsHaveAnyQuest());
     EXPECT_EQ(Data().InGame->Customers->GetCustomer(eCustomer::Rabbit).IntimacyTotalExp, 1);
+}
+
+// The game is killed while the coins fly: the restarted town holds the claim taken and its reward paid once.
+TEST_F(QuestScreensTest, AClaimKilledInMidFlightIsKeptAndPaidOnce) {
+    const auto killMidFlight = [this](std::string_view claim, eAsset kind) {
+        Tap(claim);
+        Wait(0.1);
+        ASSERT_GT(GoUpWealthEffect::Instance().InFlight(kind), BigValue{}) << claim;
+        Launch({});
+        Settle();
+    };
+
+    Start("after-tutorial");
+    SiteData& site = Data().InGame->Sites[0];
+    site.StartBuild();
+    site.FinishConstruction();
+    const BigValue cash = Wallet().Cash + Data().InGame->AverageAllSiteFee * 80;
+    Press("btn_showGuideQuest");
+    killMidFlight("GuideQuestObj/btn_reward", eAsset::Cash);
+    EXPECT_EQ(Wallet().Cash.ToString(), cash.ToString());
+    EXPECT_EQ(Data().Additional->GuideQuest.CurrentQuest->QuestType, eGuideQuestList::KillFlyingCash);
+
+    Data().Additional->Attendance.AttendedCnt = 6;
+    unsigned gems = Wallet().Gem + 200;
+    Restart(DAY);
+    Back();
+    Wait(0.5);
+    killMidFlight("AttendancePopup/btn_attendance", eAsset::Gem);
+    EXPECT_EQ(Wallet().Gem, gems);
+    EXPECT_TRUE(Data().Additional->Attendance.IsTodayAttendance);
+    EXPECT_EQ(Data().Additional->Attendance.AttendedCnt, 7U);
+
+    Start("full");
+    Board().AcceptRequest(eCustomer::Rabbit);
+    Board().Items[0].RewardType = eAsset::Gem;
+    Board().Items[0].RewardCnt = 10;
+    Fulfil(Board().Items[0]);
+    gems = Wallet().Gem + 10;
+    const int cleared = Board().TodayClearedCount + 1;
+    Press("_btnSpecialQuest");
+    killMidFlight("SpecialQuestPopup/btn_reward", eAsset::Gem);
+    EXPECT_EQ(Wallet().Gem, gems);
+    EXPECT_EQ(Board().TodayClearedCount, cleared);
+    EXPECT_FALSE(Board().IsHaveAnyQuest());
 }
 
 TEST_F(QuestScreensTest, EveryRequestFitsItsCardInBothLanguages) {

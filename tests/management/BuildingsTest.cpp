@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/time/TimeMgr.h"
 #include "management/buildings/BuildingListPopup.h"
 #include "management/buildings/BuildingListSiteContent.h"
@@ -12,6 +13,7 @@
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/PopupTabs.h"
 #include "presentation/popups/UIPopups.h"
@@ -219,6 +221,26 @@ TEST_F(BuildingsTest, AScrollAskedForBeforeTheListOpensIsRemembered) {
     EXPECT_TRUE(IsVisible("img_glow"));
 }
 
+TEST_F(BuildingsTest, TheStoreGridScrollsOnlyOnceTheTutorialIsOver) {
+    Open("after-tutorial");
+    const auto dragGrid = [this] {
+        UIPopups::ShowFloorStoreManagePopup(Town().Sites[0], 0);
+        Wait(0.6);
+        Press("tabBtn_changeStore");
+        const Sight grid = See("_changeStoreContent/_scrollRect");
+        const Rect area = grid.Area;
+        Drag(area.Center() - Vec2{0, area.Size().y / 4}, area.Center() + Vec2{0, area.Size().y / 4}, 0.3);
+        Wait(0.5);
+        const float moved = grid.At->Get<ScrollView>()->Offset();
+        CloseGreetings();
+        return moved;
+    };
+    Town().TutorialStep = InGameData::MAX_TUTORIAL - 1;
+    EXPECT_EQ(dragGrid(), 0);
+    Town().TutorialStep = InGameData::MAX_TUTORIAL;
+    EXPECT_GT(std::abs(dragGrid()), 10);
+}
+
 TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     StartWithShop({eFacility::BonusCashBar, eFacility::Stall1});
     Town().Sites[0].StartBuild();
@@ -309,9 +331,14 @@ TEST_F(BuildingsTest, TheTipJarPaysAtOnceBelowHalfAndWithABonusAbove) {
         Facilities().TipObj.SavedCnt = static_cast<float>(tips);
         const double saved = Facilities().TipObj.SavedCash().ToDouble();
         PressFacility(eFacility::TipObj);
-        Press("btn_getCash");
-        if (tips == 75) Press("btn_getReward");
-        Wait(3);
+        if (tips == 75) Press("btn_getCash");
+        // Killed while the coins fly: the jar is found empty and its cash paid.
+        Tap(tips == 75 ? "btn_getReward" : "btn_getCash");
+        Wait(0.1);
+        ASSERT_GT(GoUpWealthEffect::Instance().InFlight(eAsset::Cash), BigValue{});
+        Launch({});
+        Settle();
+        CloseGreetings();
         EXPECT_NEAR(Wallet().Cash.ToDouble(), saved * (tips == 75 ? 1.2 : 1), 1);
         EXPECT_EQ(Facilities().TipObj.SavedCnt, 0);
     }

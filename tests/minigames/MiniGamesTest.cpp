@@ -335,6 +335,29 @@ TEST_F(MiniGames, PrepTurnsChancesIntoFoodAndAReturningChanceLeavesTheFoodAlone)
     ExpectTheTownBack();
 }
 
+TEST_F(MiniGames, TheRechargeCountdownShowsBesideTheChancesBelowTheCap) {
+    OpenFromMenu("btn_prep");
+    EXPECT_EQ(TextOf("txt_remainingTime"), "00:00:00");
+    CleanFood();
+    Wait(4);
+    EXPECT_FALSE(IsVisible("_noneChanceObj"));
+    EXPECT_TRUE(TextOf("txt_remainingTime").starts_with("01:59:5")) << TextOf("txt_remainingTime");
+}
+
+TEST_F(MiniGames, TheHandGoesWhereTheFingerCameDown) {
+    OpenFromMenu("btn_prep");
+    Wait(1);
+    const Rect spot = See("_touchPoints").Area;
+    // Off the spot's middle, though still on it however it is turned.
+    const Vec2 finger = spot.Center() + spot.Size() * Vec2{0.2f, -0.2f};
+    const Node& hand = *See("trs_hand").At;
+    Tap(finger);
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < 30; ++frame, Frame())
+        nearest = std::min(nearest, glm::distance(hand.WorldPosition(), finger));
+    EXPECT_LT(nearest, 1);
+}
+
 TEST_F(MiniGames, AnAdRefillsAPrepChanceAndChancesComeBackAcrossARestart) {
     while (PrepRecord().GameChance > 0) PrepRecord().UsedGameChance();
     MiniGameMgr::Instance().ShowPrepIngredientsGame();

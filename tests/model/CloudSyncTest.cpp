@@ -9,6 +9,7 @@
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
 #include "model/save/RuleServices.h"
+#include "model/sites/SiteTable.h"
 #include "model/town/InGameData.h"
 #include "platform/cloud/GamesSignIn.h"
 #include "platform/device/VirtualDevice.h"
@@ -268,6 +269,24 @@ TEST_F(CloudSyncTest, DeletionIsAllOrTheTownStays) {
     Start("phone");
     EXPECT_NE(AccountMgr::UserID(), id);
     EXPECT_EQ(Town(), 0);
+}
+
+TEST_F(CloudSyncTest, DeletionTakesThePlayersMilestonesAndLeavesOthers) {
+    for (const bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "hosted" : "embedded");
+        if (hosted) _server.emplace().PointAt(_settings);
+        const std::vector<std::string> milestones = SiteTable::GetMilestones();
+        ASSERT_EQ(milestones, (std::vector<std::string>{"4thRoom1_Built", "5thRoom1_Built"}));
+        Start(hosted ? "tablet" : "phone");
+        OperatorAccess().Set(CloudPaths::Milestone(milestones[0], "someone"), "06/01/2026 09:00:00");
+        for (const std::string& milestone : milestones) Data().WriteHighUserInfo(milestone);
+        const std::string mine = CloudPaths::Milestone(milestones[1], AccountMgr::UserID());
+        ASSERT_TRUE(Eventually([&] { return OperatorAccess().Get(mine).is_string(); }));
+
+        EXPECT_TRUE(Succeeds(DeleteAuth));
+        EXPECT_EQ(OperatorAccess().Get("HighUser"), (Json{{milestones[0], {{"someone", "06/01/2026 09:00:00"}}}}));
+        EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    }
 }
 
 TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {

@@ -96,7 +96,9 @@ TEST_P(CloudTest, APlayerReachesOnlyWhatIsTheirs) {
         EXPECT_EQ(Call(*_player, &Cloud::Get, path).Status, read) << path;
         EXPECT_EQ(Call(*_player, &Cloud::Set, path, "1").Status, write) << path;
     }
-    EXPECT_EQ(Call(*_player, &Cloud::Update, "Users", R"({")" + _id + R"(/Auth":2,"other":2})").Status, Refused);
+    const CloudResult refused = Call(*_player, &Cloud::Update, "Users", R"({")" + _id + R"(/Auth":2,"other":2})");
+    EXPECT_EQ(refused.Status, Refused);
+    EXPECT_NE(refused.Error.find("Permission denied"), std::string::npos) << refused.Error;
     EXPECT_EQ(Call(*_player, &Cloud::Get, _home + "/Auth").Json, "1");
     EXPECT_EQ(Call(*Connect(), &Cloud::Get, "Official").Status, Refused);
 
@@ -254,6 +256,19 @@ TEST(HostedAnswerTest, OnlyARefusalOfTheTokenAsksForANewOne) {
         EXPECT_EQ(result.Status, expected.first) << response.Body;
         EXPECT_EQ(result.TokenRefused, expected.second) << response.Body;
     }
+}
+
+TEST(HostedAnswerTest, AFailureSaysWhatTheServerSaid) {
+    const std::pair<HttpResponse, std::string> cases[] = {
+        {{401, R"({"error":"Permission denied"})", "HTTP status 401"}, "HTTP status 401: Permission denied"},
+        {{400, R"({"error":{"code":400,"message":"INVALID_REFRESH_TOKEN"}})", "HTTP status 400"},
+         "HTTP status 400: INVALID_REFRESH_TOKEN"},
+        {{503, R"({"error":"busy\nnow"})", "HTTP status 503"}, "HTTP status 503: busy now"},
+        {{503, "<html>busy</html>", "HTTP status 503"}, "HTTP status 503"},
+        {{401, R"({"error":")" + std::string(1000, 'x') + R"("})", "HTTP status 401"},
+         "HTTP status 401: " + std::string(200, 'x')},
+    };
+    for (const auto& [response, logged] : cases) EXPECT_EQ(ToCloudResult(response).Error, logged) << response.Body;
 }
 
 TEST_P(HostedCloudTest, PlainHttpIsForLoopbackOnly) {

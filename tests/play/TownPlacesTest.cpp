@@ -161,6 +161,32 @@ TEST_F(TownPlacesTest, TheBagFliesClearOfTheBonusBar) {
     EXPECT_TRUE(IsVisible("btn_bonusBar"));
 }
 
+TEST_F(TownPlacesTest, ZoomedFullyOutTheBagIsInSightUntilItLeaves) {
+    // A phone, and a tall tablet whose widest view reaches further.
+    std::array<TemporaryFolder, 2> folders;
+    for (int shape = 0; const auto& [width, height] : {std::pair{2360, 1080}, std::pair{2048, 1536}}) {
+        SCOPED_TRACE(width);
+        const SettingValues settings{
+            .DataDir = folders.at(shape++).Path(), .Player = "player", .Width = width, .Height = height};
+        Launch({.Settings = settings, .Town = SharePath("source/tests/towns/mid.json")});
+        Settle();
+        for (int i = 0; i < 3; ++i) Pinch(0.01f);
+        FlyingCash::Instance().TestShowFlyingObj();
+        Until("trs_bone4Parent", 15);
+        const Node& bag = *See("trs_bone4Parent").At;
+        int frames = 0;
+        int lastSeen = 0;
+        bool seenAtTheEnd = false;
+        for (; bag.IsActive(); ++frames, Frame()) {
+            seenAtTheEnd = IsVisible("trs_bone4Parent");
+            if (seenAtTheEnd) lastSeen = frames;
+        }
+        EXPECT_FALSE(seenAtTheEnd) << "it left before it vanished";
+        // The flight slows towards its end, and the last of the bag is what taps would have pushed back.
+        EXPECT_LT(frames - lastSeen, 60 * 20) << "out of sight for so many frames";
+    }
+}
+
 TEST_F(TownPlacesTest, AGroveIsClearedOnceTheTownIsGrandEnough) {
     Start("after-tutorial");
     LookAt({-13, -2});

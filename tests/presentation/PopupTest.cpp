@@ -1,7 +1,10 @@
+#include "engine/scene/Node.h"
+#include "model/wealth/RewardItemInfo.h"
 #include "presentation/dialogs/ConfirmPopup.h"
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
+#include "presentation/settings/SavingPopup.h"
 #include "support/PlayTest.h"
 
 namespace {
@@ -102,13 +105,44 @@ TEST_F(PopupTest, TheMenuGivesWayToAMiniGame) {
     EXPECT_TRUE(IsVisible("FunctionPopup"));
 }
 
-TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySeconds) {
+TEST_F(PopupTest, AnAnnouncementClosesItselfAfterFortySecondsInSight) {
     UIPopups::ShowConfirmPopup("News");
-    UIPopups::Instance().ShowTimerClose();
-    Wait(39.8);
+    const Popup& news = UIPopups::Get<ConfirmPopup>();
+    UIPopups::Instance().ShowTimerClose(news);
+    Wait(20);
+    EXPECT_TRUE(IsVisible("_timerClose/txt_description"));
+
+    // What opens over it stays, with no countdown drawn over it, and no other popup stops the countdown.
+    UIPopups::ShowSavingPopup();
+    Wait(60);
+    EXPECT_TRUE(IsVisible("SavingPopup"));
+    EXPECT_FALSE(IsVisible("_timerClose/txt_description"));
+    UIPopups::Instance().CloseTimerClose(UIPopups::Get<SavingPopup>());
+    PopupMgr::Instance().RemovePopup();
+
+    Wait(19.8);
     EXPECT_TRUE(IsVisible("ConfirmPopup"));
+    EXPECT_TRUE(IsVisible("_timerClose/txt_description"));
     Wait(0.4);
     EXPECT_FALSE(IsVisible("ConfirmPopup"));
+    EXPECT_FALSE(IsVisible("_timerClose/txt_description"));
+}
+
+TEST_F(PopupTest, EachRewardRowPunchesWholeAndComesBackToItsSize) {
+    for (int shown = 0; shown < 2; ++shown) {
+        UIPopups::ShowGetRewardPopup("Prize", {{eAsset::Gem, 5}, {eAsset::Gem, 7}}, false);
+        Wait(0.1);
+        const Node& icon = *See("GetRewardPopup/img_icon").At;
+        const Node& row = *icon.Parent();
+        EXPECT_EQ(row.Scale, Vec2{1});
+        Wait(0.6);
+        EXPECT_GT(row.Scale.x, 1.01f) << "the row, icon and amount together";
+        EXPECT_EQ(icon.Scale, Vec2{1});
+        Wait(1);
+        EXPECT_EQ(row.Scale, Vec2{1});
+        Tap("GetRewardPopup/btn_confirm");
+        Wait(0.5);
+    }
 }
 
 }  // namespace

@@ -43,8 +43,11 @@ TEST_F(CaptureTest, TheMenusCameraSharesAJpegAndPaysNothing) {
     Wait(3);
     EXPECT_THROW(Tap("btn_menu"), std::runtime_error);
     Tap("btn_share");
+    Tap("btn_share");
     const auto& shared = static_cast<VirtualDevice&>(Device::Instance()).Opened;
-    ASSERT_EQ(shared.size(), 1u);
+    ASSERT_EQ(shared.size(), 2u);
+    EXPECT_NE(shared[0], shared[1]) << "two shares in one second keep both pictures";
+    EXPECT_TRUE(std::filesystem::exists(shared[1]));
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
         IMG_LoadTyped_RW(SDL_RWFromFile(shared[0].c_str(), "rb"), 1, "JPG"), SDL_FreeSurface);
     ASSERT_TRUE(picture);

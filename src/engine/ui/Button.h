@@ -12,11 +12,20 @@ public:
     Event<> OnPointerUp;
     Event<> OnPointerExit;
 
-    void Press(Vec2) override { OnPointerDown.Raise(); }
+    /// Where the last press came down, in screen pixels.
+    Vec2 PressedAt() const { return _pressedAt; }
+
+    void Press(Vec2 position) override {
+        _pressedAt = position;
+        OnPointerDown.Raise();
+    }
     void Leave() override { OnPointerExit.Raise(); }
     void Release() override { OnPointerUp.Raise(); }
     void Click() override { OnClick.Raise(); }
 
 protected:
     void Bind(Binder& bind) override;
+
+private:
+    Vec2 _pressedAt{0};
 };

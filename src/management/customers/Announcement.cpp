@@ -26,10 +26,10 @@ void Announcement::OnShown() {
     Popup::OnShown();
     SetBlockFlag(true);
     SoundMgr::Instance().PlayUISFX(eUISFX::NewCharacter);
-    if (DataMgr::Instance().InGame->IsTutorialClear()) UIPopups::Instance().ShowTimerClose();
+    if (DataMgr::Instance().InGame->IsTutorialClear()) UIPopups::Instance().ShowTimerClose(*this);
 }
 
 void Announcement::OnHidden() {
     Popup::OnHidden();
-    UIPopups::Instance().CloseTimerClose();
+    UIPopups::Instance().CloseTimerClose(*this);
 }

@@ -44,13 +44,23 @@ void FloorStoreChangeStoreContent::OnCreate() {
 }
 
 void FloorStoreChangeStoreContent::OnEnable() {
+    LockUntilTutorialClear();
     RefreshItems();
     OnClickThema(eStoreGroup::None);
     _openCondition->CloseOpenCondition();
 }
 
 void FloorStoreChangeStoreContent::Update() {
+    LockUntilTutorialClear();
     if (std::abs(_scrollRect->Speed()) > FLING_SPEED) _openCondition->CloseOpenCondition();
+}
+
+// Every frame, because a tutorial step that held the grid lets go of it when it ends. Once the tutorial is over, the
+// lock is let go once, and the grid is left to what holds it.
+void FloorStoreChangeStoreContent::LockUntilTutorialClear() {
+    const bool locked = !DataMgr::Instance().InGame->IsTutorialClear();
+    if (locked || _bLockedForTutorial) _scrollRect->IsLocked = locked;
+    _bLockedForTutorial = locked;
 }
 
 void FloorStoreChangeStoreContent::RefreshItems() {

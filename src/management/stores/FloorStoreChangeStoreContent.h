@@ -35,6 +35,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void Update() override;
+    void LockUntilTutorialClear();
     void MarkSelected();
     /// None shows them all.
     void OnClickThema(eStoreGroup group);
@@ -48,4 +49,5 @@ private:
     Color color_select;
     Color color_noneSelect;
     FloorStoreData* _fsData{};
+    bool _bLockedForTutorial = false;
 };

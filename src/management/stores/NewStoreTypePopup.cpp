@@ -45,7 +45,7 @@ void NewStoreTypePopup::SetStoreType(eStoreType storeType) {
 void NewStoreTypePopup::OnShown() {
     Popup::OnShown();
     SetBlockFlag(true);
-    UIPopups::Instance().ShowTimerClose();
+    UIPopups::Instance().ShowTimerClose(*this);
     SoundMgr::Instance().PlayUISFX(eUISFX::NewStoreType);
     trs_storeTypeParent->Scale = SQUEEZED;
     Tween::Scale(*trs_storeTypeParent, 1.f, STRETCH_SECONDS).Ease(eEase::OutElastic);
@@ -56,7 +56,7 @@ void NewStoreTypePopup::OnShown() {
 
 void NewStoreTypePopup::OnHidden() {
     Popup::OnHidden();
-    UIPopups::Instance().CloseTimerClose();
+    UIPopups::Instance().CloseTimerClose(*this);
     Tween::Kill(*trs_storeTypeParent);
     Tween::Kill(*img_storeType);
 }

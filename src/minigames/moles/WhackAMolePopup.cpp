@@ -32,7 +32,7 @@ void WhackAMolePopup::Init(int mode) {
     _success->SetActive(mode == SUCCESS);
     _failed->SetActive(mode == FAILURE);
     if (mode == REQUEST) return;
-    UIPopups::Instance().ShowTimerClose();
+    UIPopups::Instance().ShowTimerClose(*this);
     mode == SUCCESS ? ShowSuccess() : ShowFailure();
 }
 
@@ -67,7 +67,7 @@ void WhackAMolePopup::OnClickAccept() {
 void WhackAMolePopup::OnHidden() {
     Popup::OnHidden();
     // First, because closing the game may open an announcement with a countdown of its own.
-    UIPopups::Instance().CloseTimerClose();
+    UIPopups::Instance().CloseTimerClose(*this);
     if (_bAcceptRequest) return;
     if (_openIdx != REQUEST) {
         Pay();

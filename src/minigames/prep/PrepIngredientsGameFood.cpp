@@ -38,7 +38,9 @@ void SetParticlePiece(ParticleObj& effect, eStaffFood food) {
 void PrepIngredientsGameFood::Bind(Binder& bind) {
     BIND(sr_food, trs_dirtsParent, _touchPoints);
     for (FoodTouchPoint* point : _touchPoints) {
-        point->GetNode().Get<Button>()->OnPointerDown.Add(this, [this, point] { AddTouchPoint(*point); });
+        Button& button = *point->GetNode().Get<Button>();
+        // A spot is larger than a fingertip: the splash and the hand go where the finger came down.
+        button.OnPointerDown.Add(this, [this, point, &button] { AddTouchPoint(*point, button.PressedAt()); });
     }
 }
 
@@ -70,8 +72,7 @@ Routine PrepIngredientsGameFood::InitTouchPoint() {
     trs_dirtsParent->AllowsTouches = true;
 }
 
-void PrepIngredientsGameFood::AddTouchPoint(FoodTouchPoint& point) {
-    const Vec2 at = point.GetNode().WorldPosition();
+void PrepIngredientsGameFood::AddTouchPoint(FoodTouchPoint& point, Vec2 at) {
     point.OnSense();
     ParticleMgr::Instance().ShowParticle(eParticle::PrepIngredientsFoodTouch, *GetNode().Parent(), at);
     SoundMgr::Instance().PlaySFX(eSFX::PrepIngredientsHit);

@@ -25,7 +25,8 @@ public:
 private:
     void Bind(Binder& bind) override;
     Routine InitTouchPoint();
-    void AddTouchPoint(FoodTouchPoint& point);
+    /// At a point of the screen, where the board's widgets are too.
+    void AddTouchPoint(FoodTouchPoint& point, Vec2 at);
     Routine Finish();
 
     Image* sr_food{};

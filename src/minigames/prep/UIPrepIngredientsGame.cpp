@@ -51,7 +51,10 @@ void UIPrepIngredientsGame::UpdateUI() {
 }
 
 void UIPrepIngredientsGame::SetRemainingTimeTxt() {
-    txt_remainingTime->SetText(PrepRecord().RemainingRechargeTime().ToClock());
+    // Nothing is on its way at the cap: what was gathered toward the next chance waits until one is used.
+    const PrepIngredientsGameData& data = PrepRecord();
+    const TimeSpan left = data.IsGameChanceMax() ? TimeSpan{} : data.RemainingRechargeTime();
+    for (Text* text : txt_remainingTime) text->SetText(left.ToClock());
 }
 
 void UIPrepIngredientsGame::SetProgressUI(int touchedCnt, int total) {

@@ -35,7 +35,8 @@ private:
     std::vector<Node*> img_chances;
     Node* _noneChanceObj{};
     BtnShowAds* btn_chargeEnergyShowAds{};
-    Text* txt_remainingTime{};
+    /// Beside the chances, and large in the panel that shows when none is left.
+    std::vector<Text*> txt_remainingTime;
     Node* btn_foodStorage{};
     Text* txt_foodStorageCnt{};
     Image* img_fill{};

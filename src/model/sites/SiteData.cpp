@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* NO_CONSTRUCTION = "none";
 constexpr int FLOORS_THAT_DRAW_GUESTS = 3;
-constexpr int FIRST_MILESTONE_SITE = 3;
 
 int WholeSeconds(TimeSpan span) {
     return static_cast<int>(std::clamp<double>(span.TotalSeconds(), -MAX_SAVED_COUNT, MAX_SAVED_COUNT));
@@ -120,9 +119,8 @@ void SiteData::FinishConstruction() {
 void SiteData::ReportMilestones() const {
     FBAnalytics::Send(fmt::format("SiteBuild_{}_{}", SiteIdx, BuiltFloorNum));
     if (SiteIdx == 0 && BuiltFloorNum == FLOORS_THAT_DRAW_GUESTS) Town.OnGuestsInvited.Raise();
-    if (SiteIdx >= FIRST_MILESTONE_SITE && BuiltFloorNum == 1) {
-        DataMgr::Instance().WriteHighUserInfo(fmt::format("{}thRoom1_Built", SiteIdx + 1));
-    }
+    const std::optional<std::string> milestone = SiteTable::GetMilestone(SiteIdx);
+    if (milestone && BuiltFloorNum == 1) DataMgr::Instance().WriteHighUserInfo(*milestone);
 }
 
 void SiteData::DebugTestBuild() {

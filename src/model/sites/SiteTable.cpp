@@ -25,6 +25,8 @@ constexpr std::array<std::array<Floor, 4>, SiteTable::MAX_SITE_CNT> FLOORS{{
       {18 * HOUR, 3.61e41, 118500}}},
 }};
 
+constexpr int FIRST_MILESTONE_SITE = 3;
+
 constexpr std::array<std::string_view, SiteTable::MAX_SITE_CNT> ORDINALS{"1st", "2nd", "3rd", "4th", "5th"};
 
 }  // namespace
@@ -46,6 +48,19 @@ FormulaPackage GetFormulaPack(int siteIdx, int floorIdx) {
 std::string GetSiteName(int siteIdx) {
     if (siteIdx < 0 || siteIdx >= MAX_SITE_CNT) return {};
     return StrUtil::ToI2("@SiteName", StrUtil::ToI2(ORDINALS[siteIdx]));
+}
+
+std::optional<std::string> GetMilestone(int siteIdx) {
+    if (siteIdx < FIRST_MILESTONE_SITE || siteIdx >= MAX_SITE_CNT) return std::nullopt;
+    return fmt::format("{}thRoom1_Built", siteIdx + 1);
+}
+
+std::vector<std::string> GetMilestones() {
+    std::vector<std::string> milestones;
+    for (int siteIdx = 0; siteIdx < MAX_SITE_CNT; ++siteIdx) {
+        if (auto milestone = GetMilestone(siteIdx)) milestones.push_back(std::move(*milestone));
+    }
+    return milestones;
 }
 
 }  // namespace SiteTable

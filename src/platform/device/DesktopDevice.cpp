@@ -59,8 +59,7 @@ std::filesystem::path DesktopDevice::PicturesFolder() const {
     return folder;
 }
 
-// A desktop has no share sheet: the picture opens, and the words to go with it wait on the clipboard.
-void DesktopDevice::Share(const std::filesystem::path& picture, const std::string& text) {
-    SetClipboard(text);
+// A desktop has no share sheet: the picture opens where the player can send it on. What they had copied stays.
+void DesktopDevice::Share(const std::filesystem::path& picture) {
     OpenAddress(std::filesystem::absolute(picture));
 }

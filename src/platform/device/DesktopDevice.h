@@ -16,7 +16,7 @@ public:
     void OpenAddress(const std::string& address) override;
     void SetClipboard(const std::string& text) override;
     std::filesystem::path PicturesFolder() const override;
-    void Share(const std::filesystem::path& picture, const std::string& text) override;
+    void Share(const std::filesystem::path& picture) override;
 
 private:
     bool _bNeedsNetwork;

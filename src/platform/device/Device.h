@@ -41,5 +41,6 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     /// Where a picture to be shared is written.
     virtual std::filesystem::path PicturesFolder() const = 0;
-    virtual void Share(const std::filesystem::path& picture, const std::string& text) = 0;
+    /// The picture alone: no words go with it.
+    virtual void Share(const std::filesystem::path& picture) = 0;
 };

@@ -23,7 +23,7 @@ public:
     void OpenAddress(const std::string& address) override { Opened.push_back(address); }
     void SetClipboard(const std::string& text) override { Clipboard = text; }
     std::filesystem::path PicturesFolder() const override { return _folder; }
-    void Share(const std::filesystem::path& picture, const std::string&) override { Opened.push_back(picture); }
+    void Share(const std::filesystem::path& picture) override { Opened.push_back(picture); }
 
 private:
     std::filesystem::path _folder;

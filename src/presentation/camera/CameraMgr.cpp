@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +72,16 @@ Vec2 CameraMgr::GetWorldToScreen(Vec2 pos) const {
 
 Vec2 CameraMgr::GetScreenToWorld(Vec2 pos) const {
     return _mainCamera->ScreenToWorld(pos);
+}
+
+float CameraMgr::FurthestRightInView() const {
+    const Vec2 screen = Display::Instance().Size;
+    const float widthPerHeight = screen.x / screen.y;
+    // The edge moves in a straight line with the zoom, so one of the two ends of the zoom reaches furthest.
+    const auto rightEdge = [&](float size, const Rect& dragArea) {
+        return dragArea.Max.x + FOCUS_OVERRUN + size / _ratio * _cameraRatio * widthPerHeight;
+    };
+    return std::max(rightEdge(MIN_CAMERA_SIZE, NEAREST_DRAG_AREA), rightEdge(MAX_CAMERA_SIZE, FURTHEST_DRAG_AREA));
 }
 
 void CameraMgr::SetCameraOrthographicSize(float value) {

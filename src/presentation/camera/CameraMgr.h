@@ -27,6 +27,8 @@ public:
     /// In pixels, y up.
     Vec2 GetWorldToScreen(Vec2 pos) const;
     Vec2 GetScreenToWorld(Vec2 pos) const;
+    /// The furthest right that the player can see of the town, at any zoom and pan, in world units.
+    float FurthestRightInView() const;
 
     void SetCameraOrthographicSize(float value);
     /// 0 means the default.

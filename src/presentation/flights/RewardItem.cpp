@@ -29,10 +29,13 @@ void RewardItem::SetInfo(const Sprite* spr, std::string str) {
 }
 
 void RewardItem::OnEnable() {
-    Node& icon = img_icon->GetNode();
-    Tween::Kill(icon);
-    icon.Scale = Vec2{1};
-    if (_bPlayOnTweenScale) Tween::PunchScale(icon, Vec2{0.15f}, 0.5f, 1).Delay(_tweenScaleDelay);
+    // Only its own punch: a popup may be growing the row in at the same time.
+    Node& row = GetNode();
+    if (_punch) {
+        _punch.Kill();
+        row.Scale = Vec2{1};
+    }
+    if (_bPlayOnTweenScale) _punch = Tween::PunchScale(row, Vec2{0.15f}, 0.5f, 1).Delay(_tweenScaleDelay);
     if (!_bWorldScreen) Run(Sparkle());
     SoundMgr::Instance().PlayUISFX(eUISFX::NewCharacter);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "foundation/objects/ObjectPool.h"
 
 class Image;
@@ -25,4 +26,5 @@ private:
     bool _bPlayOnTweenScale = true;
     bool _bWorldScreen = false;
     float _tweenScaleDelay = 0.5f;
+    Tween _punch;
 };

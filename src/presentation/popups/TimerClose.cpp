@@ -22,15 +22,26 @@ void TimerClose::Bind(Binder& bind) {
     bind.Attribute("mini-game", _bMiniGame);
 }
 
-void TimerClose::InitTime() {
+void TimerClose::InitTime(const Popup& owner) {
+    _owner = &owner;
     SetActive(true);
     _remainingTime = COUNTED_SECONDS;
     _delay = SILENT_SECONDS;
     txt_description->SetText("");
 }
 
+void TimerClose::Close(const Popup& owner) {
+    if (_owner == &owner) SetActive(false);
+}
+
+bool TimerClose::IsOwnerOnTop() const {
+    return _bMiniGame || PopupMgr::Instance().IsPeek() == _owner;
+}
+
 void TimerClose::Update() {
-    if (PopupMgr::Instance().IsCovered()) return;
+    // Another popup over its own has a say of its own; the line would be drawn over it.
+    txt_description->GetNode().SetActive(IsOwnerOnTop());
+    if (!IsOwnerOnTop() || PopupMgr::Instance().IsCovered()) return;
     if (_delay > 0) {
         _delay -= DeltaTime();
         if (_delay > 0) return;

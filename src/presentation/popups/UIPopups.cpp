@@ -88,10 +88,10 @@ RemovePopupEvent& UIPopups::MakeBlind(Node& parent) const {
     return blind;
 }
 
-void UIPopups::ShowTimerClose() {
-    _timerClose->InitTime();
+void UIPopups::ShowTimerClose(const Popup& owner) {
+    _timerClose->InitTime(owner);
 }
 
-void UIPopups::CloseTimerClose() {
-    _timerClose->SetActive(false);
+void UIPopups::CloseTimerClose(const Popup& owner) {
+    _timerClose->Close(owner);
 }

@@ -49,8 +49,9 @@ public:
     void CheckWaitingPopup();
     /// While blocked, requests for ordinary popups are dropped.
     void SetShowPopupBlock(bool block) { _bShowPopupBlock = block; }
-    void ShowTimerClose();
-    void CloseTimerClose();
+    /// Closes the popup after a while, unless it is closed first; the popup calls both.
+    void ShowTimerClose(const Popup& owner);
+    void CloseTimerClose(const Popup& owner);
     /// A new blind, behind the parent's other children.
     RemovePopupEvent& MakeBlind(Node& parent) const;
 

@@ -35,6 +35,15 @@ constexpr float FLOORS_RETRY_SECONDS = 30;
 constexpr float PICTURE_SCALE = 0.75f;
 constexpr float SHUTTER_SECONDS = 0.15f;
 
+/// Named for when it was taken. A second picture in the same second gets a number, so that none replaces another.
+std::filesystem::path FreeName(const std::filesystem::path& folder, DateTime taken) {
+    const std::string stem = "Brindlemoor_" + Util::GetMailKey(taken);
+    std::filesystem::path file = folder / (stem + ".jpg");
+    for (int copy = 2; std::filesystem::exists(file); ++copy)
+        file = folder / (stem + '_' + std::to_string(copy) + ".jpg");
+    return file;
+}
+
 Tween Pulse(Node& node) {
     node.Scale = Vec2{1};
     return Tween::Sequence(node)
@@ -121,9 +130,9 @@ void ScreenCapture::ShowShareBtn() {
 
 void ScreenCapture::OnClickShare() {
     Device& device = Device::Instance();
-    const auto file = device.PicturesFolder() / ("Brindlemoor_" + Util::GetMailKey(TimeMgr::DeviceTime()) + ".jpg");
+    const std::filesystem::path file = FreeName(device.PicturesFolder(), TimeMgr::DeviceTime());
     if (Display::Instance().SaveSnapshot(file)) {
-        device.Share(file, "");
+        device.Share(file);
     } else {
         UIMessages::ShowDefaultMessage(StrUtil::ToI2("CaptureNotSaved"));
     }

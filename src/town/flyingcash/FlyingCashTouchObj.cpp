@@ -37,6 +37,8 @@ constexpr float STUN_SECONDS = 1;
 constexpr float JOLT_SECONDS = 0.15f;
 constexpr int JOLT_VIBRATO = 5;
 constexpr float PUSH_BACK = 0.35f;
+/// The bag is drawn to the right of its node, but five taps push it back this far.
+constexpr float BAG_REACH = PUSH_BACK * (TOUCH_CNT - 1);
 
 constexpr Vec2 FLEE_BEND{12, 7};
 constexpr Vec2 FLEE_END{27, 25};
@@ -47,7 +49,6 @@ constexpr int CATCH_JINGLES = 8;
 
 void FlyingCashTouchObj::Bind(Binder& bind) {
     BIND(trs_skin, trs_bone4Parent, _anim, _particlesParent);
-    bind.Attribute("end-x", _endX);
 }
 
 void FlyingCashTouchObj::OnEnable() {
@@ -55,6 +56,9 @@ void FlyingCashTouchObj::OnEnable() {
     Tween::Kill(node);
     node.SetWorldPosition(CameraMgr::Instance().GetScreenToWorld(Display::Instance().Size * START_POINT));
     _startX = node.Position.x;
+    // Where the last of it has left the widest view of the town: any further, and it would fly on unseen; any
+    // nearer, and it would vanish in sight.
+    _endX = CameraMgr::Instance().FurthestRightInView() + BAG_REACH;
     _flownSeconds = 0;
     _stunSeconds = 0;
     _remainingTouchCnt = TOUCH_CNT;

@@ -39,6 +39,17 @@ bool BlamesTheToken(long code, const Json& body) {
     return code == 401 && text.find("token") != std::string::npos;
 }
 
+/// The words that the server gave for a refusal, such as "Permission denied", or nothing. They go to the log, so they
+/// are cut short and kept to one line.
+std::string ErrorText(const Json& body) {
+    constexpr size_t LONGEST = 200;
+    const Json& error = body.is_object() && body.contains("error") ? body["error"] : Json();
+    const Json& message = error.is_object() && error.contains("message") ? error["message"] : error;
+    std::string text = message.is_string() ? message.get<std::string>().substr(0, LONGEST) : "";
+    std::ranges::replace_if(text, [](unsigned char c) { return std::iscntrl(c); }, ' ');
+    return text;
+}
+
 }  // namespace
 
 CloudResult ToCloudResult(const HttpResponse& response) {
@@ -49,8 +60,10 @@ CloudResult ToCloudResult(const HttpResponse& response) {
     }
     const bool refused =
         response.Code == 401 || ((response.Code == 400 || response.Code == 403) && body.contains("error"));
-    return refused ? CloudResult::Refused(response.Problem, BlamesTheToken(response.Code, body))
-                   : CloudResult::Unreachable(response.Problem);
+    const std::string said = ErrorText(body);
+    const std::string problem = said.empty() ? response.Problem : response.Problem + ": " + said;
+    return refused ? CloudResult::Refused(problem, BlamesTheToken(response.Code, body))
+                   : CloudResult::Unreachable(problem);
 }
 
 HostedAccount::HostedAccount(SettingValues settings)
