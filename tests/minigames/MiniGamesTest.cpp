@@ -173,7 +173,8 @@ protected:
     static void ExpectCoinsInTheAir() {
         const GoUpWealthEffect& effect = GoUpWealthEffect::Instance();
         BigValue flying;
-        for (const eAsset kind : {eAsset::Cash, eAsset::Leaf, eAsset::Gem, eAsset::PureHonor}) flying += effect.InFlight(kind);
+        for (const eAsset kind : {eAsset::Cash, eAsset::Leaf, eAsset::Gem, eAsset::PureHonor})
+            flying += effect.InFlight(kind);
         EXPECT_GT(flying, BigValue{});
     }
 

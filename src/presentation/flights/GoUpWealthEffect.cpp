@@ -83,7 +83,8 @@ void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue&
         return Invoke(std::move(finish));
     }
     // In the air before it is credited, so that no counter shows it early.
-    const auto flight = _flights.insert(_flights.end(), {kind, ShareOf(kind, total, cnt), total, cnt, std::move(finish)});
+    const auto flight =
+        _flights.insert(_flights.end(), {kind, ShareOf(kind, total, cnt), total, cnt, std::move(finish)});
     flight->Owed = Credit(kind, total);
     ShowCounter(kind);
     if (_held) return _held->_flights.emplace_back(flight, startPos), void();
@@ -105,9 +106,8 @@ void GoUpWealthEffect::Release(Held& held) {
     const Held taken = std::exchange(held, {});
     std::vector<std::pair<FlightRef, Vec2>> flights;
     for (const auto& [flight, from] : taken._flights) {
-        const auto same = std::ranges::find_if(flights, [&](const auto& other) {
-            return other.first->Kind == flight->Kind && other.second == from;
-        });
+        const auto same = std::ranges::find_if(
+            flights, [&](const auto& other) { return other.first->Kind == flight->Kind && other.second == from; });
         if (same == flights.end()) {
             flights.emplace_back(flight, from);
             continue;
@@ -204,7 +204,8 @@ void Util::AddItemShowEffect(eAsset rewardType, long long rewardCnt, Vec2 wealth
         case eAsset::PureHonor: return effect.ShowEffectToHonor(wealthEffectCnt, wealthEffectStartPos, rewardCnt);
         default:
             DataMgr::Instance().Wealth->AddItem(rewardType, count);
-            effect.Show([rewardType] { GetItemEffect::Instance().ShowEffect(WealthSprite::GetAssetSprite(rewardType)); });
+            effect.Show(
+                [rewardType] { GetItemEffect::Instance().ShowEffect(WealthSprite::GetAssetSprite(rewardType)); });
     }
 }
 
