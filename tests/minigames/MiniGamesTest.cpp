@@ -359,9 +359,9 @@ TEST_F(MiniGames, TheLadderKeepsBothMissedGoalsOfAnAdThroughAKill) {
     EXPECT_EQ(Progress(eQuest::PlaySnakesLadders), 1);
 }
 
-// Killed while the result is up, before its coins would have flown: restarted, it is paid as shown, once.
-TEST_F(MiniGames, AMolesResultIsKeptThroughAKill) {
-    for (const bool chase : {false, true}) {
+// Killed, or quit, while the result is up, before its coins would have flown: restarted, it is paid as shown, once.
+TEST_F(MiniGames, AMolesResultIsKeptThroughAKillOrAQuit) {
+    for (int clears = 0; const auto& [chase, kill] : {std::pair{false, true}, {true, true}, {true, false}}) {
         const Amounts before = Holdings();
         Meet(eGuest::GuestWhackAMole);
         Tap("btn_accept");
@@ -369,9 +369,9 @@ TEST_F(MiniGames, AMolesResultIsKeptThroughAKill) {
         Until("btn_getReward", 61);
         Wait(1.5);
         const Receipt shown = Shown(chase ? "_successRewards" : "_failReward");
-        Kill();
-        EXPECT_EQ(PaidSince(before), shown);
-        EXPECT_EQ(Progress(eQuest::ClearWhackAMole), chase ? 1 : 0);
+        kill ? Kill() : Reopen(0);
+        EXPECT_EQ(PaidSince(before), shown) << chase << kill;
+        EXPECT_EQ(Progress(eQuest::ClearWhackAMole), clears += chase);
     }
 }
 
