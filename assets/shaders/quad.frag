@@ -11,8 +11,19 @@ precision highp float;
 
 uniform sampler2D page;
 
+#if PANNED
+const float BIAS = 24576.0;
+in vec2 here;
+flat in vec2 start;
+flat in vec4 toCorner;
+flat in vec4 uvFrom;
+flat in vec4 uvAlong;
+vec2 corner;
+vec2 uv;
+#else
 in vec2 uv;
 in vec2 corner;
+#endif
 flat in vec4 tint;
 flat in vec4 effects;
 
@@ -21,7 +32,9 @@ out vec4 color;
 // The slight bias keeps outlines crisp between mipmap levels. Where a call samples only the first level, the renderer
 // binds it without levels and the bias goes too, so that no pixel works out a level.
 vec4 Fetch() {
-#if MIPMAPPED
+#if MIPMAPPED && PANNED
+    return textureGrad(page, uv, uvAlong.xy, uvAlong.zw);
+#elif MIPMAPPED
     return texture(page, uv, -0.4);
 #else
     return texture(page, uv);
@@ -33,6 +46,10 @@ vec3 Grey(vec3 rgb, float share) {
 }
 
 void main() {
+#if PANNED
+    corner = mat2(toCorner.xy, toCorner.zw) * ((floor(here) + (BIAS + 0.5)) - start);
+    uv = mix(uvFrom.xy, uvFrom.zw, corner);
+#endif
 #if SHADER == PICTURE
     color = Fetch() * tint;
 #elif SHADER == EFFECTS

@@ -12,8 +12,26 @@ uniform vec2 screen;
 // The first instance's depth, and how much each next one adds: the order of a window frame's steps.
 uniform vec2 depth;
 
+#if PANNED
+// The whole pixels that this call's quads are moved by.
+uniform vec2 shift;
+// Every position from 8192 pixels left of and below the screen to as far right and up is first moved into
+// [16384, 32768), where floats fall on one grid of 2^-9 pixels, so that a quad moved by whole pixels lands on its
+// old pixels moved, rounded alike. The viewport runs from -8192 to 8192, so that the way back is exact too.
+const float BIAS = 24576.0;
+const float HALF_VIEWPORT = 8192.0;
+// The fragment shader works out where a pixel lies on the quad from its own place, rather than from what the
+// renderer interpolates, which depends on where on the screen it is. That place is interpolated too, but only to be
+// rounded to the pixel's centre: gl_FragCoord does not follow a viewport larger than a window.
+out vec2 here;
+flat out vec2 start;
+flat out vec4 toCorner;
+flat out vec4 uvFrom;
+flat out vec4 uvAlong;
+#else
 out vec2 uv;
 out vec2 corner;
+#endif
 flat out vec4 tint;
 flat out vec4 effects;
 
@@ -21,11 +39,26 @@ flat out vec4 effects;
 const float ADDITIVE = 1.0;
 
 void main() {
-    corner = mix(part.xy, part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
-    uv = mix(uvRect.xy, uvRect.zw, corner);
+    vec2 at = mix(part.xy, part.zw, vec2(gl_VertexID & 1, gl_VertexID >> 1));
     // Added light leaves what lies beneath as it is: with premultiplied blending, that is an alpha of nothing.
     tint = vec4(tintIn.rgb * tintIn.a, kind == ADDITIVE ? 0.0 : tintIn.a);
     effects = effectsIn;
+    float z = (depth.x + depth.y * float(gl_InstanceID)) * 2.0 - 1.0;
+#if PANNED
+    start = origin + (shift + BIAS);
+    vec2 pixel = (start + axes.xy * at.x) + axes.zw * at.y;
+    mat2 inverted = inverse(mat2(axes.xy, axes.zw));
+    toCorner = vec4(inverted[0], inverted[1]);
+    uvFrom = uvRect;
+    // How far the texture moves for a step along x and along y, with the mipmaps' slight bias (2^-0.4).
+    vec2 span = (uvRect.zw - uvRect.xy) * 0.7579;
+    uvAlong = vec4(span * inverted[0], span * inverted[1]);
+    here = pixel - BIAS;
+    gl_Position = vec4(here / HALF_VIEWPORT, z, 1.0);
+#else
+    corner = at;
+    uv = mix(uvRect.xy, uvRect.zw, corner);
     vec2 pixel = origin + axes.xy * corner.x + axes.zw * corner.y;
-    gl_Position = vec4(pixel / screen * 2.0 - 1.0, (depth.x + depth.y * float(gl_InstanceID)) * 2.0 - 1.0, 1.0);
+    gl_Position = vec4(pixel / screen * 2.0 - 1.0, z, 1.0);
+#endif
 }

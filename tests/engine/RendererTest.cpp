@@ -120,6 +120,7 @@ protected:
             }
         };
         for (int page = 0; page < 3; ++page) paint(_pages[page], page + 1);
+        _renderer.Preload(_shop);
     }
 
     /// Paints the house's picture anew, as a page of glyphs gets new rows.
@@ -132,6 +133,7 @@ protected:
 
     ~StillFrames() override {
         for (Texture& page : _pages) glDeleteTextures(1, &page.Id);
+        glDeleteTextures(1, &_shop.Id);
     }
 
     void Picture(Vec2 min, Vec2 size, int page, Color tint = {1, 1, 1, 1}) {
@@ -139,16 +141,28 @@ protected:
     }
 
     /// Frame `frame` of a walker passing behind a house and then in front of it, under a lamp at night, with a
-    /// counter over it all that changes now and then and a coin that comes and goes.
-    void Build(int frame, bool isNight) {
+    /// counter over it all that changes now and then and a coin that comes and goes. The world is seen from `view`,
+    /// and drawn moved by it, rounded, when a finger pans it.
+    void Build(int frame, bool isNight, Vec2 view = Vec2{0}, bool isPanned = false) {
         _list.Begin({Vec2{0}, Vec2(SIZE)});
-        Picture({0, 0}, Vec2(SIZE), 0);
+        _list.BeginWorld(view, isPanned);
+        const Vec2 origin = isPanned ? Vec2{0} : view;
+        const auto picture = [&](Vec2 min, Vec2 size, int page, Color tint = {1, 1, 1, 1}) {
+            Picture(min + origin, size, page, tint);
+        };
+        picture(-Vec2(SIZE), Vec2(SIZE) * 3.f, 0);
+        // A street of houses, and a sign drawn small enough to want its page's smaller levels.
+        for (int house = 0; house < 6; ++house) {
+            picture({float(house * 230 - 560), float(150 + 20 * (house % 2))}, {120, 140}, 1 + house % 2);
+        }
+        _list.Add({Cover({origin + Vec2{-120, 200}, origin + Vec2{-20, 300}}), {Vec2{0}, Vec2{1}}}, &_shop,
+                  {1, 1, 1, 1});
         const Vec2 walker{float(20 + frame * 13 % 600), 90.5f + float(frame % 3)};
         const bool isBehind = frame % 40 < 20;
-        if (isBehind) Picture(walker, {60, 90}, 2);
-        Picture({200, 60}, {220, 200}, 1);
-        if (frame / 15 % 2 == 0) Picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
-        if (!isBehind) Picture(walker, {60, 90}, 2);
+        if (isBehind) picture(walker, {60, 90}, 2);
+        picture({200, 60}, {220, 200}, 1);
+        if (frame / 15 % 2 == 0) picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
+        if (!isBehind) picture(walker, {60, 90}, 2);
         if (isNight) {
             _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
                       {1, 0.9f, 0.6f, 1});
@@ -156,6 +170,7 @@ protected:
                       {0.6f, 0.7f, 1, 1});
         }
         _list.ApplyLights(isNight ? Color{0.35f, 0.35f, 0.55f, 1} : WHITE);
+        _list.EndWorld();
         Picture({20, 300}, {160, 40}, 1, {1, 1, 1, float(frame / 10 % 2) * 0.5f + 0.5f});
         Picture({500, 20}, {100, 100}, 0);
     }
@@ -173,7 +188,19 @@ protected:
         return count;
     }
 
+    /// How much of the screen the last window frame drew live, or all of it if it was drawn whole.
+    int Live() const {
+        const StillCache::Plan* plan = _renderer.StillPlan();
+        if (!plan) return SIZE.x * SIZE.y;
+        int live = 0;
+        for (const StillCache::TileDepth& tile : plan->Depths) {
+            live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
+        }
+        return live;
+    }
+
     std::array<Texture, 3> _pages;
+    Texture& _shop = *Atlases::Instance().PagesOf("shop").front();
     DrawList _list;
     Texture _whole;
 };
@@ -187,17 +214,33 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
             _renderer.Draw(_list, SIZE);
             const std::vector<std::uint8_t> window = Window();
             // Once settled, the ground, the house and the counter come from the cache.
-            const StillCache::Plan* plan = _renderer.StillPlan();
-            int live = 0;
-            for (const StillCache::TileDepth& tile : plan ? plan->Depths : std::vector<StillCache::TileDepth>{}) {
-                live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
-            }
-            kept += plan && live < SIZE.x * SIZE.y / 2;
+            kept += Live() < SIZE.x * SIZE.y / 2;
             _renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << (isNight ? "night" : "day") << ", frame " << frame;
         }
         EXPECT_GT(kept, 30) << (isNight ? "night" : "day");
     }
+}
+
+TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
+    // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
+    // high; then it lets go.
+    Vec2 view{0.37f, -0.61f};
+    int keptWhilePanning = 0;
+    for (int frame = 0; frame < 110; ++frame) {
+        const bool isPanned = frame >= 20 && frame < 100;
+        if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
+        if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
+        if (frame == 100) view += Vec2{0.4f, -0.3f};
+        Build(frame, false, view, isPanned);
+        _renderer.Draw(_list, SIZE);
+        const std::vector<std::uint8_t> window = Window();
+        if (isPanned && frame % 10 != 0) keptWhilePanning += Live() < SIZE.x * SIZE.y / 2;
+        _renderer.DrawInto(_list, _whole, SIZE);
+        ASSERT_EQ(Differences(window, _whole.Pixels), 0) << "frame " << frame;
+    }
+    // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
+    EXPECT_GT(keptWhilePanning, 50);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
@@ -75,6 +76,65 @@ TEST_F(StageTest, TheTownStaysUnderTheFingerAtAnyZoomAndAcrossAButton) {
         Drag(OnScreen(0.5f, 0.7f), OnScreen(0.5f, 0.35f), 0.3);
         EXPECT_LT(glm::distance(Cameras().GetWorldToScreen(held), OnScreen(0.5f, 0.35f)), 1) << zoom;
     }
+}
+
+TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStands) {
+    Cameras().ResetMainCameraPos();
+    Camera& camera = Cameras().MainCamera();
+    Input& input = Input::Instance();
+    Vec2 finger = OnScreen(0.5f, 0.5f);
+    input.Press(0, finger);
+    Frame();
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "a finger that has not moved";
+    for (int step = 0; step < 6; ++step) {
+        finger += Vec2{7.3f, -2.9f};
+        input.Move(0, finger);
+        Frame();
+        const DrawList panned = Display::Instance().Batch();
+        ASSERT_TRUE(panned.IsPanned) << step;
+        // The same list unpanned: each quad of the world lies within half a pixel of where it is drawn panned,
+        // which also holds some just off the screen.
+        camera.IsPanning = false;
+        const DrawList still = Display::Instance().Batch();
+        camera.IsPanning = true;
+        ASSERT_GE(panned.Quads.size(), still.Quads.size());
+        int world = 0;
+        int astray = 0;
+        for (const DrawList::Call& call : still.Calls) {
+            if (!call.IsWorld) continue;
+            for (std::size_t at = call.First; at < call.First + call.Count; ++at, ++world) {
+                const Quad& quad = still.Quads[at];
+                astray += std::ranges::none_of(panned.Quads, [&](const Quad& drawn) {
+                    return drawn.Uv == quad.Uv && drawn.Part == quad.Part &&
+                           glm::length(drawn.Place.Origin + Vec2(panned.Pan) - quad.Place.Origin) <= 0.71f;
+                });
+            }
+        }
+        EXPECT_GT(world, 100);
+        EXPECT_EQ(astray, 0) << step;
+    }
+    // A moment after the finger lets go, the town is drawn where the camera stands, which stays where the drag left it.
+    input.Release(0, finger);
+    Frame();
+    const Vec2 standing = Cameras().GetMainCameraPos();
+    Wait(1);
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
+    EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
+
+    // A pinch is drawn where the camera stands at once.
+    input.Press(0, finger);
+    Frame();
+    input.Move(0, finger + Vec2{9, 0});
+    Frame();
+    ASSERT_TRUE(Display::Instance().Batch().IsPanned);
+    input.Release(0, finger + Vec2{9, 0});
+    input.Pinch(300);
+    Frame();
+    input.Pinch(340);
+    Frame();
+    EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "pinched";
+    input.EndPinch();
+    Frame();
 }
 
 TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {

@@ -10,6 +10,8 @@ public:
     float Size = 9;
     /// Multiplies the world, but for what a Light reaches and what has an order of UNLIT_ORDER or more.
     Color Ambient;
+    /// While a finger pans the view, and a moment after it lets go, the view is drawn moved by whole pixels.
+    bool IsPanning = false;
 
     static constexpr int UNLIT_ORDER = 1000;
 

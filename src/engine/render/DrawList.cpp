@@ -28,20 +28,46 @@ void DrawList::Begin(const Rect& screen) {
     Quads.clear();
     Calls.clear();
     _lights.clear();
+    IsPanned = _isWorld = false;
+    Pan = glm::ivec2{0};
+    WorldOrigin = Vec2{0};
+}
+
+void DrawList::BeginWorld(Vec2 origin, bool isPanned) {
+    _isWorld = true;
+    IsPanned = isPanned;
+    WorldOrigin = origin;
+    if (!isPanned) return;
+    Pan = glm::ivec2(glm::round(origin));
+    WorldOrigin = Vec2(Pan);
+    // The clip goes where the quads are placed.
+    Clip = {Clip.Min - WorldOrigin, Clip.Max - WorldOrigin};
+}
+
+void DrawList::EndWorld() {
+    _isWorld = false;
+    if (IsPanned) Clip = {Clip.Min + WorldOrigin, Clip.Max + WorldOrigin};
 }
 
 void DrawList::Add(Quad quad, Texture* texture, Color tint) {
-    if (tint.A <= 0 || quad.Part.IsEmpty() || !Clip.Overlaps(quad.Place * quad.Part)) return;
+    if (tint.A <= 0 || quad.Part.IsEmpty() || !Seen().Overlaps(quad.Place * quad.Part)) return;
     quad.Tint = {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)};
     if (quad.Kind == Quad::eKind::Light) return _lights.push_back(quad);
 
     const eShader shader = ShaderFor(quad);
     if (shader == eShader::Plain) texture = nullptr;
     const bool mipmapped = !IsOnFirstLevel(quad, texture);
-    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != Clip || Calls.back().Shader != shader ||
-        Calls.back().Textures[0] != texture || Calls.back().IsMipmapped != mipmapped)
-        Calls.push_back(
-            {.First = Quads.size(), .Clip = Clip, .Textures = {texture}, .Shader = shader, .IsMipmapped = mipmapped});
+    // A call's clip is on the screen, where the scissor cuts.
+    const Rect clip = _isWorld && IsPanned ? Rect{Clip.Min + WorldOrigin, Clip.Max + WorldOrigin} : Clip;
+    if (Calls.empty() || Calls.back().IsLighting || Calls.back().Clip != clip || Calls.back().Shader != shader ||
+        Calls.back().Textures[0] != texture || Calls.back().IsMipmapped != mipmapped ||
+        Calls.back().IsWorld != _isWorld)
+        Calls.push_back({.First = Quads.size(),
+                         .Clip = clip,
+                         .Textures = {texture},
+                         .Shader = shader,
+                         .IsMipmapped = mipmapped,
+                         .IsWorld = _isWorld});
     Quads.push_back(quad);
     ++Calls.back().Count;
 }

@@ -47,7 +47,7 @@ struct Cutter {
     void DrawTiled(const Rect& area, Vec2 shift) const {
         const Vec2 tile = Picture.Bounds.Size() * To.Unit;
         const Vec2 origin = area.Min - glm::fract(-shift) * tile;
-        const Rect seen = Shown.Intersection(To.Transform.Inverse() * To.List.Clip);
+        const Rect seen = Shown.Intersection(To.Transform.Inverse() * To.List.Seen());
         const glm::ivec2 first(glm::floor((seen.Min - origin) / tile));
         const glm::ivec2 end(glm::ceil((seen.Max - origin) / tile));
         for (int y = first.y; y < end.y; ++y) {

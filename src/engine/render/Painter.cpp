@@ -33,5 +33,5 @@ Color Painter::Shaded(Color own) const {
 }
 
 bool Painter::IsVisible(const Rect& rect) const {
-    return List.Clip.Overlaps(Transform * rect);
+    return List.Seen().Overlaps(Transform * rect);
 }

@@ -19,6 +19,8 @@ constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
 constexpr std::array<float, 3> BACKGROUND{0.23f, 0.15f, 0.13f};
 /// Those of a Quad, as quad.vert reads them.
 constexpr GLuint QUAD_ATTRIBUTES = 7;
+/// Half the viewport of a panned list, as quad.vert takes it.
+constexpr GLint HALF_PANNED_VIEWPORT = 8192;
 
 /// With `defines` put after the source's first line, which names its version.
 void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
@@ -57,10 +59,13 @@ void Scissor(const Rect& clip) {
 
 Renderer::Renderer() {
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
-        for (std::size_t mipmapped = 0; mipmapped < _programs[shader].size(); ++mipmapped) {
-            _programs[shader][mipmapped] =
-                Link("shaders/quad.vert", "shaders/quad.frag",
-                     fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n", shader, mipmapped));
+        for (std::size_t mipmapped = 0; mipmapped < 2; ++mipmapped) {
+            for (std::size_t panned = 0; panned < 2; ++panned) {
+                _programs[shader][mipmapped][panned] =
+                    Link("shaders/quad.vert", "shaders/quad.frag",
+                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n", shader, mipmapped,
+                                     panned));
+            }
         }
     }
     // Without the levels to choose from, the renderer need not work out which one each pixel wants.
@@ -71,6 +76,7 @@ Renderer::Renderer() {
 
     _depthProgram = Link("shaders/depth.vert", "shaders/depth.frag");
     _copyProgram = Link("shaders/depth.vert", "shaders/copy.frag");
+    _copyMove = glGetUniformLocation(_copyProgram.Id, "move");
 
     glGenBuffers(1, &_depthBuffer);
     glGenBuffers(1, &_quadBuffer);
@@ -87,10 +93,11 @@ Renderer::Renderer() {
 
 Renderer::Program Renderer::Link(std::string_view vertex, std::string_view fragment, std::string_view defines) {
     const Program program{.Id = glCreateProgram()};
-    AttachShader(program.Id, GL_VERTEX_SHADER, vertex);
+    AttachShader(program.Id, GL_VERTEX_SHADER, vertex, defines);
     AttachShader(program.Id, GL_FRAGMENT_SHADER, fragment, defines);
     glLinkProgram(program.Id);
-    return {program.Id, glGetUniformLocation(program.Id, "screen"), glGetUniformLocation(program.Id, "depth")};
+    return {program.Id, glGetUniformLocation(program.Id, "screen"), glGetUniformLocation(program.Id, "depth"),
+            glGetUniformLocation(program.Id, "shift")};
 }
 
 std::vector<PageUpload>::iterator Renderer::Arriving(const Texture& page) {
@@ -211,11 +218,13 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Quads.data());
     glBufferSubData(GL_ARRAY_BUFFER, bytes, sizeof screen, &screen);
     for (const auto& programs : _programs) {
-        for (const Program& program : programs) {
-            glUseProgram(program.Id);
-            glUniform2f(program.Screen, float(size.x), float(size.y));
-            // Halfway, where a picture drawn whole has its quads, out of reach of the near and far planes.
-            glUniform2f(program.Depth, 0.5f, 0);
+        for (const auto& panned : programs) {
+            for (const Program& program : panned) {
+                glUseProgram(program.Id);
+                glUniform2f(program.Screen, float(size.x), float(size.y));
+                // Halfway, where a picture drawn whole has its quads, out of reach of the near and far planes.
+                glUniform2f(program.Depth, 0.5f, 0);
+            }
         }
     }
 
@@ -223,7 +232,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         RunStill(list, *plan, size, framebuffer);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, size.x, size.y);
+        Viewport(list, size);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -233,7 +242,7 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
             Bind(_bound[index]);
             Scissor(call.Clip);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            Use(call.Shader, call.IsMipmapped);
+            Use(list, call);
             call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
         }
     }
@@ -273,6 +282,7 @@ bool Renderer::HasDepth(unsigned framebuffer, glm::ivec2 size) {
 }
 
 void Renderer::DrawBoxes(const Program& program, std::span<const std::array<float, 5>> boxes, glm::ivec2 size) const {
+    glViewport(0, 0, size.x, size.y);
     glUseProgram(program.Id);
     glUniform2f(program.Screen, float(size.x), float(size.y));
     glBindBuffer(GL_ARRAY_BUFFER, _depthBuffer);
@@ -290,15 +300,15 @@ void Renderer::DrawBoxes(const Program& program, std::span<const std::array<floa
     glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
 }
 
-void Renderer::WriteDepths(const StillCache::Plan& plan, glm::ivec2 size) {
+void Renderer::WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearDepthf(1);
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!plan.Depths.empty()) {
+    if (!depths.empty()) {
         std::vector<std::array<float, 5>> tiles;
-        tiles.reserve(plan.Depths.size());
-        for (const StillCache::TileDepth& tile : plan.Depths) {
+        tiles.reserve(depths.size());
+        for (const StillCache::TileDepth& tile : depths) {
             tiles.push_back({float(tile.Tile.Min.x), float(tile.Tile.Min.y), float(tile.Tile.Max.x),
                              float(tile.Tile.Max.y), tile.Depth});
         }
@@ -323,6 +333,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     }
 
     const auto run = [&](const std::vector<StillCache::Step>& steps) {
+        Viewport(list, size);
         for (const StillCache::Step& step : steps) {
             const glm::ivec2 extent = step.Scissor.Max - step.Scissor.Min;
             glScissor(step.Scissor.Min.x, step.Scissor.Min.y, extent.x, extent.y);
@@ -337,7 +348,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
                 glBlendFunc(GL_DST_COLOR, GL_ZERO);
                 DrawQuads(screenQuad, 1);
             } else {
-                glUniform2f(Use(call.Shader, call.IsMipmapped).Depth, float(2 * step.First + 2) * plan.DepthStep,
+                glUniform2f(Use(list, call, step.Move).Depth, float(2 * step.First + 2) * plan.DepthStep,
                             2 * plan.DepthStep);
                 Bind(_bound[step.Call]);
                 glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -346,45 +357,67 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
         }
     };
     glEnable(GL_DEPTH_TEST);
-    if (_still.Picture.Size != size || !plan.Redraw.empty()) {
-        if (_still.Picture.Size != size) {
+    if (_still.Picture.Size != plan.Size || !plan.Redraw.empty()) {
+        if (_still.Picture.Size != plan.Size) {
             glBindRenderbuffer(GL_RENDERBUFFER, _stillDepth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, plan.Size.x, plan.Size.y);
         }
-        Attach(_still.Picture, size, _stillFramebuffer);
+        Attach(_still.Picture, plan.Size, _stillFramebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
-        glViewport(0, 0, size.x, size.y);
-        WriteDepths(plan, size);
+        WriteDepths(plan.HeldDepths, plan.Size);
         glDepthFunc(GL_LESS);
         run(plan.Redraw);
     }
     // Copied by drawing rather than by a blit, which the software renderer does at once, into a buffer that may
     // still be on its way to the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
-    const std::array<std::array<float, 5>, 1> screen{{{0, 0, float(size.x), float(size.y), 0.5f}}};
-    DrawBoxes(_copyProgram, screen, size);
+    for (const StillCache::Copy& copy : plan.Copies) {
+        glUseProgram(_copyProgram.Id);
+        glUniform2i(_copyMove, copy.Move.x, copy.Move.y);
+        const std::array<std::array<float, 5>, 1> box{{{float(copy.Screen.Min.x), float(copy.Screen.Min.y),
+                                                        float(copy.Screen.Max.x), float(copy.Screen.Max.y), 0.5f}}};
+        DrawBoxes(_copyProgram, box, size);
+    }
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    WriteDepths(plan, size);
+    WriteDepths(plan.Depths, size);
     glDepthFunc(GL_GREATER);
     run(plan.Live);
     glDisable(GL_DEPTH_TEST);
     for (const auto& programs : _programs) {
-        for (const Program& program : programs) {
-            glUseProgram(program.Id);
-            glUniform2f(program.Depth, 0.5f, 0);
+        for (const auto& panned : programs) {
+            for (const Program& program : panned) {
+                glUseProgram(program.Id);
+                glUniform2f(program.Depth, 0.5f, 0);
+            }
         }
     }
 }
 
-const Renderer::Program& Renderer::Use(DrawList::eShader shader, bool mipmapped) const {
-    const Program& program = _programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0];
+const Renderer::Program& Renderer::Use(const DrawList& list, const DrawList::Call& call, glm::ivec2 move) const {
+    const Program& program = Use(call.Shader, call.IsMipmapped, list.IsPanned);
+    if (list.IsPanned) {
+        const glm::ivec2 shift = move + (call.IsWorld ? list.Pan : glm::ivec2{0});
+        glUniform2f(program.Shift, float(shift.x), float(shift.y));
+    }
+    return program;
+}
+
+void Renderer::Viewport(const DrawList& list, glm::ivec2 size) {
+    if (list.IsPanned) {
+        glViewport(-HALF_PANNED_VIEWPORT, -HALF_PANNED_VIEWPORT, 2 * HALF_PANNED_VIEWPORT, 2 * HALF_PANNED_VIEWPORT);
+    } else {
+        glViewport(0, 0, size.x, size.y);
+    }
+}
+
+const Renderer::Program& Renderer::Use(DrawList::eShader shader, bool mipmapped, bool panned) const {
+    const Program& program = _programs[static_cast<std::size_t>(shader)][mipmapped ? 1 : 0][panned ? 1 : 0];
     glUseProgram(program.Id);
     glBindSampler(0, mipmapped ? 0 : _firstLevel);
     return program;

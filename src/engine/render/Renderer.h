@@ -45,17 +45,24 @@ private:
     /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
     bool HasDepth(unsigned framebuffer, glm::ivec2 size);
     /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
-    void WriteDepths(const StillCache::Plan& plan, glm::ivec2 size);
+    void WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size);
     struct Program {
         unsigned Id = 0;
         int Screen = 0;
         int Depth = 0;
+        int Shift = 0;
     };
     /// A uniform that the program lacks is at -1, which GL ignores.
     static Program Link(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
-    /// Draws boxes of screen pixels, each at its depth, with a program that takes them as depth.vert does.
+    /// Draws boxes of pixels of a target of that size, each at its depth, with a program that takes them as
+    /// depth.vert does.
     void DrawBoxes(const Program& program, std::span<const std::array<float, 5>> boxes, glm::ivec2 size) const;
-    const Program& Use(DrawList::eShader shader, bool mipmapped) const;
+    /// For a panned list, with the call's quads moved by `move` and by the pan if they are of the world.
+    const Program& Use(const DrawList& list, const DrawList::Call& call, glm::ivec2 move = glm::ivec2{0}) const;
+    const Program& Use(DrawList::eShader shader, bool mipmapped, bool panned = false) const;
+    /// Where a list's quads are drawn in a target of that size: a panned list's over a viewport whose way from the
+    /// shader's positions is exact.
+    static void Viewport(const DrawList& list, glm::ivec2 size);
     void DrawQuads(size_t first, size_t count) const;
     void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
@@ -64,13 +71,14 @@ private:
     unsigned _quadBuffer = 0;
     Program _depthProgram;
     Program _copyProgram;
+    int _copyMove = 0;
     unsigned _depthBuffer = 0;
     unsigned _stillDepth = 0;
     unsigned _frameDepth = 0;
     glm::ivec2 _frameDepthSize{0};
     int _windowDepthBits = -1;
-    /// By shader, without mipmaps and with.
-    std::array<std::array<Program, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
+    /// By shader, without mipmaps and with, for a list that is not panned and for one that is.
+    std::array<std::array<std::array<Program, 2>, 2>, static_cast<std::size_t>(DrawList::eShader::Light) + 1> _programs;
     /// Samples a texture's first level alone.
     unsigned _firstLevel = 0;
     unsigned _pictureFramebuffer = 0;

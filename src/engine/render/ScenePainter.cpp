@@ -27,11 +27,23 @@ Affine ViewOf(Vec2 center, float size, const Rect& viewport) {
 
 void ScenePainter::PaintScene() {
     const Camera* camera = Display::Instance().MainCamera();
-    const Affine view = camera ? camera->View(_list.Clip) : Affine{};
-    if (camera) PaintWorld(view);
+    Affine view = camera ? camera->View(_list.Clip) : Affine{};
+    // While a finger pans by day, the world is drawn moved by whole pixels, so that what stands still is the last
+    // frame's picture moved. The light's coarse map would not move so.
+    const bool pans = camera && camera->IsPanning && camera->Ambient == WHITE;
+    const Vec2 origin = view.Origin;
+    if (pans) view.Origin = Vec2{0};
+    const auto paintWorld = [&](auto paint) {
+        _list.BeginWorld(origin, pans);
+        paint();
+        _list.EndWorld();
+    };
+    if (camera) paintWorld([&] { PaintWorld(view); });
     for (const Node* layer : Scene::Instance().Layers()) {
         if (layer->Space == Node::eSpace::Screen) PaintTree(Enter(*layer, {nullptr, {}, WHITE, 1}));
-        if (layer->Space == Node::eSpace::WorldCanvas && camera) PaintTree(Enter(*layer, {nullptr, view, WHITE, 1}));
+        if (layer->Space == Node::eSpace::WorldCanvas && camera) {
+            paintWorld([&] { PaintTree(Enter(*layer, {nullptr, view, WHITE, 1})); });
+        }
     }
 }
 

@@ -17,11 +17,12 @@ std::uint64_t Mix(std::uint64_t hash, Vec2 value) {
                std::uint64_t{std::bit_cast<std::uint32_t>(value.x)} << 32 | std::bit_cast<std::uint32_t>(value.y));
 }
 
+std::uint64_t Mix(std::uint64_t hash, glm::ivec2 at) {
+    return Mix(hash, std::uint64_t{static_cast<std::uint32_t>(at.x)} << 32 | static_cast<std::uint32_t>(at.y));
+}
+
 std::uint64_t Mix(std::uint64_t hash, const StillCache::Box& box) {
-    const auto pack = [](glm::ivec2 at) {
-        return std::uint64_t{static_cast<std::uint32_t>(at.x)} << 32 | static_cast<std::uint32_t>(at.y);
-    };
-    return Mix(Mix(hash, pack(box.Min)), pack(box.Max));
+    return Mix(Mix(hash, box.Min), box.Max);
 }
 
 std::uint64_t Mix(std::uint64_t hash, std::array<std::uint8_t, 4> bytes) {
@@ -43,6 +44,28 @@ Rect Bounds(const Quad& quad) {
 
 Rect ToRect(const StillCache::Box& box) {
     return {Vec2(box.Min), Vec2(box.Max)};
+}
+
+StillCache::Box Moved(const StillCache::Box& box, glm::ivec2 by) {
+    return {box.Min + by, box.Max + by};
+}
+
+/// Rounded down, as tiles are counted.
+glm::ivec2 FloorDivide(glm::ivec2 a, int b) {
+    return {a.x >= 0 ? a.x / b : -((b - 1 - a.x) / b), a.y >= 0 ? a.y / b : -((b - 1 - a.y) / b)};
+}
+
+int Wrapped(int a, int n) {
+    return (a % n + n) % n;
+}
+
+/// Where the pixel (0, 0) of what a quad is placed in lies: on the screen, or, for the world of a panned list, where
+/// the view had not moved. The quads of the world stand still there while a finger pans; how much the view has moved
+/// is told apart only roughly, since the world's quads are placed otherwise in a list that is not panned.
+std::uint64_t Placed(const Quad& quad, Vec2 worldOrigin) {
+    Quad moved = quad;
+    moved.Place.Origin = glm::round((quad.Place.Origin - worldOrigin) * 256.f);
+    return Shape(moved);
 }
 
 }  // namespace
@@ -69,11 +92,43 @@ std::uint64_t StillCache::QuadKey(std::uint64_t callKey, const Quad& quad, const
 
 StillCache::Tiles StillCache::TilesOf(const Rect& rect) const {
     const auto clamped = [this](glm::vec2 at) { return glm::clamp(glm::ivec2(at), glm::ivec2{0}, _tiles); };
-    return {clamped(glm::floor(rect.Min / float(TILE))), clamped(glm::ceil(rect.Max / float(TILE)))};
+    const Vec2 corner(_corner);
+    return {clamped(glm::floor((rect.Min - corner) / float(TILE))),
+            clamped(glm::ceil((rect.Max - corner) / float(TILE)))};
 }
 
 StillCache::Box StillCache::BoxOf(const Tiles& tiles) const {
-    return {tiles.Min * TILE, glm::min(tiles.Max * TILE, _size)};
+    return Box{_corner + tiles.Min * TILE, _corner + tiles.Max * TILE}.Intersection({glm::ivec2{0}, _size});
+}
+
+std::size_t StillCache::HeldAt(int x, int y) const {
+    return std::size_t(Wrapped(_first.y + y, _tiles.y)) * _tiles.x + Wrapped(_first.x + x, _tiles.x);
+}
+
+std::vector<std::pair<StillCache::Tiles, glm::ivec2>> StillCache::Held(const Tiles& tiles) const {
+    // Along each axis, the runs of tiles that lie in one turn of the picture's wrapping.
+    const auto runs = [this, &tiles](int axis) {
+        std::vector<std::pair<int, int>> found;
+        for (int at = tiles.Min[axis]; at < tiles.Max[axis];) {
+            const int turn = FloorDivide(glm::ivec2(_first[axis] + at), _tiles[axis]).x;
+            const int end = std::min(tiles.Max[axis], (turn + 1) * _tiles[axis] - _first[axis]);
+            found.emplace_back(at, turn);
+            at = end;
+        }
+        found.emplace_back(tiles.Max[axis], 0);
+        return found;
+    };
+    const auto across = runs(0);
+    const auto up = runs(1);
+    std::vector<std::pair<Tiles, glm::ivec2>> pieces;
+    for (std::size_t y = 0; y + 1 < up.size(); ++y) {
+        for (std::size_t x = 0; x + 1 < across.size(); ++x) {
+            const glm::ivec2 turns{across[x].second, up[y].second};
+            pieces.push_back({{{across[x].first, up[y].first}, {across[x + 1].first, up[y + 1].first}},
+                              -_pan - turns * _tiles * TILE});
+        }
+    }
+    return pieces;
 }
 
 bool StillCache::HasSettled(std::uint64_t key) {
@@ -81,6 +136,9 @@ bool StillCache::HasSettled(std::uint64_t key) {
     if (isNew) {
         if (const auto before = _seenBefore.find(key); before != _seenBefore.end()) {
             seen->second = std::min(before->second + 1, FRAMES_TO_SETTLE);
+        } else if (const auto gone = _gone.find(key); gone != _gone.end()) {
+            seen->second = FRAMES_TO_SETTLE;
+            _gone.erase(gone);
         }
     }
     return seen->second >= FRAMES_TO_SETTLE;
@@ -95,16 +153,29 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     _plan.Redraw.clear();
     _plan.Live.clear();
     _plan.Depths.clear();
+    _plan.HeldDepths.clear();
+    _plan.Copies.clear();
     _plan.DepthStep = 1.f / float(2 * list.Quads.size() + 4);
     _ops.clear();
     if (size != _size) {
         _size = size;
-        _tiles = (size + TILE - 1) / TILE;
+        _tiles = (size + TILE - 1) / TILE + 1;
         _held.assign(std::size_t(_tiles.x) * _tiles.y, 0);
     }
+    _plan.Size = _tiles * TILE;
+    _pan = list.IsPanned ? list.Pan : glm::ivec2{0};
+    _first = FloorDivide(-_pan, TILE);
+    _corner = _pan + _first * TILE;
     const Box screen{glm::ivec2{0}, size};
     _firstLive.assign(_held.size(), SIZE_MAX);
     std::swap(_seen, _seenBefore);
+    ++_frame;
+    for (const auto& [key, count] : _seen) {
+        if (count >= FRAMES_TO_SETTLE && !_seenBefore.contains(key)) _gone[key] = _frame;
+    }
+    if (_frame % FRAMES_REMEMBERED == 0) {
+        std::erase_if(_gone, [this](const auto& gone) { return _frame - gone.second > FRAMES_REMEMBERED; });
+    }
     _seen.clear();
 
     // Which steps have changed, and so where each tile's first live step is.
@@ -119,15 +190,28 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
             continue;
         }
         if (clip.IsEmpty()) continue;
-        const std::uint64_t callKey =
-            Mix(Mix(SEED, clip), std::uint64_t{static_cast<std::uint8_t>(call.Shader)} << 1 | call.IsMipmapped);
+        // The quads go by where they are placed, which for the world of a panned list stands still; what lies on the
+        // screen alone moves against the cache then. The screen's edge cuts every call, and is told by the tiles.
+        const glm::ivec2 placed = call.IsWorld && list.IsPanned ? _pan : glm::ivec2{0};
+        const glm::ivec2 againstCache = placed - _pan;
+        const std::uint64_t clipKey = clip == screen ? SEED : Mix(SEED, Moved(clip, -placed));
+        const std::uint64_t historyKey =
+            Mix(Mix(clipKey, againstCache),
+                std::uint64_t{static_cast<std::uint8_t>(call.Shader)} << 2 | call.IsMipmapped << 1 | call.IsWorld);
+        const std::uint64_t callKey = Mix(historyKey, std::uint64_t{list.IsPanned});
+        const Vec2 worldOrigin = call.IsWorld && !list.IsPanned ? list.WorldOrigin : Vec2{0};
+        // A glyph's edge is softened by how its neighbours differ, which pairs pixels by where they are on the screen.
+        const bool mayKeep = !(list.IsPanned && call.IsWorld && call.Shader == DrawList::eShader::Glyph);
         for (std::size_t at = call.First; at < call.First + call.Count; ++at) {
             const Quad& quad = list.Quads[at];
-            const Rect bounds = Bounds(quad).Intersection(ToRect(clip));
+            // Seen even where it is off the screen, so that it is known to stand still once it comes into view.
+            const bool settled =
+                HasSettled(Mix(Mix(historyKey, Placed(quad, worldOrigin)), TextureKey(textures[index][0]))) && mayKeep;
+            Rect bounds = Bounds(quad);
+            bounds = Rect{bounds.Min + Vec2(placed), bounds.Max + Vec2(placed)}.Intersection(ToRect(clip));
             if (bounds.IsEmpty()) continue;
             const Tiles covers = TilesOf(bounds);
             const std::uint64_t key = QuadKey(callKey, quad, textures[index]);
-            const bool settled = HasSettled(key);
             _ops.push_back({index, at, 2 * at + 2, covers, key, false, settled});
             if (settled) continue;
             for (int y = covers.Min.y; y < covers.Max.y; ++y) {
@@ -138,8 +222,16 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         }
     }
 
-    // What each tile keeps: the steps before its first live one.
-    _wanted.assign(_held.size(), Mix(SEED, screen));
+    // What each tile keeps: the steps before its first live one, over the part of it that shows, at its place in the
+    // world.
+    _wanted.resize(_held.size());
+    std::vector<std::uint8_t> keeps(_held.size());
+    for (int y = 0; y < _tiles.y; ++y) {
+        for (int x = 0; x < _tiles.x; ++x) {
+            const Box shown = Moved(BoxOf({{x, y}, {x + 1, y + 1}}), -(_corner + glm::ivec2{x, y} * TILE));
+            _wanted[TileAt(x, y)] = Mix(Mix(Mix(SEED, std::uint64_t{list.IsPanned}), _first + glm::ivec2{x, y}), shown);
+        }
+    }
     for (Op& op : _ops) {
         for (int y = op.Covers.Min.y; y < op.Covers.Max.y; ++y) {
             for (int x = op.Covers.Min.x; x < op.Covers.Max.x; ++x) {
@@ -147,37 +239,54 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
                 if (op.Place < _firstLive[tile]) {
                     _wanted[tile] = Mix(_wanted[tile], op.IsLight ? _lightKeys[op.Index][tile] : op.Key);
                     op.IsKept = true;
+                    keeps[tile] = 1;
                 } else {
                     op.IsLive = true;
                 }
             }
         }
     }
+    std::size_t shown = 0;
+    std::size_t keeping = 0;
     for (int y = 0; y < _tiles.y; ++y) {
         for (int x = 0; x < _tiles.x; ++x) {
+            const Tiles tiles{{x, y}, {x + 1, y + 1}};
+            const Box tile = BoxOf(tiles);
+            if (tile.IsEmpty()) continue;
+            ++shown;
+            keeping += keeps[TileAt(x, y)];
             const std::size_t first = _firstLive[TileAt(x, y)];
             if (first == SIZE_MAX) continue;
-            const Box tile = BoxOf({{x, y}, {x + 1, y + 1}});
             const float depth = (float(first) - 0.5f) * _plan.DepthStep;
-            TileDepth* last = _plan.Depths.empty() ? nullptr : &_plan.Depths.back();
-            if (last && last->Depth == depth && last->Tile.Max == glm::ivec2{tile.Min.x, tile.Max.y}) {
-                last->Tile.Max.x = tile.Max.x;
-            } else {
-                _plan.Depths.push_back({tile, depth});
-            }
+            const auto add = [depth](std::vector<TileDepth>& depths, const Box& box) {
+                TileDepth* last = depths.empty() ? nullptr : &depths.back();
+                if (last && last->Depth == depth && last->Tile.Max == glm::ivec2{box.Min.x, box.Max.y} &&
+                    last->Tile.Min.y == box.Min.y) {
+                    last->Tile.Max.x = box.Max.x;
+                } else {
+                    depths.push_back({box, depth});
+                }
+            };
+            add(_plan.Depths, tile);
+            add(_plan.HeldDepths, Moved(tile, Held(tiles).front().second));
         }
     }
 
-    // While nearly everything moves, as when the camera does, the copy and the depth test cost more than they save.
-    const std::uint64_t bare = Mix(SEED, screen);
-    const auto keeping = std::ranges::count_if(_wanted, [bare](std::uint64_t wanted) { return wanted != bare; });
-    if (float(keeping) < LEAST_KEPT * float(_wanted.size())) return nullptr;
+    // While nearly everything moves, as when the camera zooms, the copy and the depth test cost more than they save.
+    if (float(keeping) < LEAST_KEPT * float(shown)) return nullptr;
 
     std::vector<std::uint8_t> stale(_held.size());
-    for (std::size_t tile = 0; tile < stale.size(); ++tile) stale[tile] = _wanted[tile] != _held[tile];
+    for (int y = 0; y < _tiles.y; ++y) {
+        for (int x = 0; x < _tiles.x; ++x) stale[TileAt(x, y)] = _wanted[TileAt(x, y)] != _held[HeldAt(x, y)];
+    }
     // Tiles a gap apart are redrawn together: a tile redrawn as it was costs less than more calls.
     for (const Tiles& area : Cut(stale, {glm::ivec2{0}, _tiles}, 1)) AddRedraw(list, area);
-    _held = _wanted;
+    for (int y = 0; y < _tiles.y; ++y) {
+        for (int x = 0; x < _tiles.x; ++x) _held[HeldAt(x, y)] = _wanted[TileAt(x, y)];
+    }
+    for (const auto& [tiles, move] : Held({glm::ivec2{0}, _tiles})) {
+        if (const Box part = BoxOf(tiles); !part.IsEmpty()) _plan.Copies.push_back({part, move});
+    }
 
     // What is drawn live, in runs: quads between that are kept fail the depth test and cost little.
     constexpr std::size_t MOST_SKIPPED = 8;
@@ -273,21 +382,24 @@ std::vector<StillCache::Tiles> StillCache::Cut(const std::vector<std::uint8_t>& 
 }
 
 void StillCache::AddRedraw(const DrawList& list, const Tiles& area) {
-    const Box box = BoxOf(area);
-    _plan.Redraw.push_back({Step::CLEAR, 0, 0, box});
-    for (const Op& op : _ops) {
-        if (!op.IsKept || !op.Covers.Overlaps(area)) continue;
-        const Box clip = ScissorOf(list.Calls[op.Call].Clip).Intersection(box);
-        if (op.IsLight) {
-            _plan.Redraw.push_back({op.Call, 0, 0, clip});
-            continue;
-        }
-        // Quads between that are not kept here fail the depth test.
-        Step& last = _plan.Redraw.back();
-        if (last.Call == op.Call) {
-            last.Count = op.Index - last.First + 1;
-        } else {
-            _plan.Redraw.push_back({op.Call, op.Index, 1, clip});
+    for (const auto& [tiles, move] : Held(area)) {
+        const Box box = BoxOf(tiles);
+        if (box.IsEmpty()) continue;
+        _plan.Redraw.push_back({Step::CLEAR, 0, 0, Moved(box, move), move});
+        for (const Op& op : _ops) {
+            if (!op.IsKept || !op.Covers.Overlaps(tiles)) continue;
+            const Box clip = Moved(ScissorOf(list.Calls[op.Call].Clip).Intersection(box), move);
+            if (op.IsLight) {
+                _plan.Redraw.push_back({op.Call, 0, 0, clip, move});
+                continue;
+            }
+            // Quads between that are not kept here fail the depth test.
+            Step& last = _plan.Redraw.back();
+            if (last.Call == op.Call) {
+                last.Count = op.Index - last.First + 1;
+            } else {
+                _plan.Redraw.push_back({op.Call, op.Index, 1, clip, move});
+            }
         }
     }
 }

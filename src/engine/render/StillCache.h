@@ -13,6 +13,10 @@
 /// Keeps what stood still over the last frames drawn in a texture, so that a frame copies that and draws again only
 /// what moved and whatever lies over it.
 ///
+/// While a finger pans, the texture follows the world: it holds the world's tiles each where the world's pixels fall
+/// on a grid that wraps round, so that a pan moves only where the copy reads from, and the tiles that come into view
+/// are drawn where those that went out of it were.
+///
 /// Quads go on with premultiplied "over" and the light multiplies what lies under it, pixel by pixel, so each pixel
 /// depends only on the steps that touch it, in their order. The screen is cut into tiles; in each, the steps before
 /// the first that changed are kept, and the rest are drawn over the copy. A depth test against each tile's first
@@ -27,16 +31,25 @@ public:
 
         bool IsEmpty() const { return Max.x <= Min.x || Max.y <= Min.y; }
         Box Intersection(const Box& other) const { return {glm::max(Min, other.Min), glm::min(Max, other.Max)}; }
+        bool operator==(const Box&) const = default;
     };
 
     /// Draws the list's quads [First, First + Count) of a call, or for a call of lights its light, inside the box;
-    /// or with no call clears the box to the background.
+    /// or with no call clears the box to the background. What the list places on the screen is drawn moved by
+    /// `Move`, where the box is.
     struct Step {
         static constexpr std::size_t CLEAR = SIZE_MAX;
         std::size_t Call = CLEAR;
         std::size_t First = 0;
         std::size_t Count = 0;
         Box Scissor;
+        glm::ivec2 Move{0};
+    };
+
+    /// A part of the screen, copied from the cache's picture at its pixels moved by `Move`.
+    struct Copy {
+        Box Screen;
+        glm::ivec2 Move{0};
     };
 
     /// Of a tile whose steps are not all kept, the depth of its first step drawn live.
@@ -53,8 +66,14 @@ public:
         std::vector<Step> Redraw;
         /// Over the copy of the cache, where each step passes "greater".
         std::vector<Step> Live;
-        /// For both; every other tile has depth 1.
+        /// On the screen, for the live steps, and in the cache's picture, for the redrawn ones; every other tile has
+        /// depth 1.
         std::vector<TileDepth> Depths;
+        std::vector<TileDepth> HeldDepths;
+        std::vector<Copy> Copies;
+        /// Of the cache's picture: the screen and a tile more each way, so that it can hold every tile that shows
+        /// part of the screen.
+        glm::ivec2 Size{0};
         /// The list's quad N is at depth `(2N + 2) * DepthStep`, and a call of lights at `(2N + 1) * DepthStep`, where
         /// N is its first light: just before the quads that follow it.
         float DepthStep = 0;
@@ -107,9 +126,16 @@ private:
         bool IsKept = false;
     };
 
+    /// Of a rectangle on the screen.
     Tiles TilesOf(const Rect& rect) const;
+    /// On the screen, inside it.
     Box BoxOf(const Tiles& tiles) const;
+    /// Tiles are counted from the one that holds the screen's bottom left corner.
     std::size_t TileAt(int x, int y) const { return std::size_t(y) * _tiles.x + x; }
+    /// The tile of the cache's picture that holds that tile.
+    std::size_t HeldAt(int x, int y) const;
+    /// Cuts tiles into pieces that each lie in one piece of the cache's picture, and how each is moved there.
+    std::vector<std::pair<Tiles, glm::ivec2>> Held(const Tiles& tiles) const;
     bool HasSettled(std::uint64_t key);
     std::uint64_t TextureKey(const Texture* texture) const;
     /// Works out the light of each tile that a call of lights reaches.
@@ -123,6 +149,12 @@ private:
     Plan _plan;
     glm::ivec2 _size{0};
     glm::ivec2 _tiles{0};
+    /// How far the world's pixels are moved on the screen, in a panned list, else none.
+    glm::ivec2 _pan{0};
+    /// Of the tile at the screen's bottom left: which tile of the world it is, counted as if nothing had panned,
+    /// and where its corner is on the screen.
+    glm::ivec2 _first{0};
+    glm::ivec2 _corner{0};
     std::vector<Op> _ops;
     /// Of each tile, what the cache holds, and what it should hold.
     std::vector<std::uint64_t> _held;
@@ -135,5 +167,10 @@ private:
     /// For how many frames running each quad or light has been seen.
     std::unordered_map<std::uint64_t, int> _seen;
     std::unordered_map<std::uint64_t, int> _seenBefore;
+    /// Of what had settled and then was not drawn, as the town that a pan takes out of view and back: the frame it
+    /// went, for as long as it is remembered. It has settled again once drawn the same.
+    std::unordered_map<std::uint64_t, std::uint64_t> _gone;
+    std::uint64_t _frame = 0;
+    static constexpr std::uint64_t FRAMES_REMEMBERED = 600;
     std::unordered_map<const Texture*, std::uint64_t> _versions;
 };

@@ -31,6 +31,9 @@ constexpr float FOCUS_OVERRUN = 0.5f;
 
 constexpr Vec2 INTRO_POS{0, -3};
 
+/// In seconds.
+constexpr float PAN_LINGER = 0.5f;
+
 }  // namespace
 
 void CameraMgr::Bind(Binder& bind) {
@@ -138,11 +141,23 @@ void CameraMgr::Update() {
     const bool listens = !_bTouchPause && !_bOnTutorial;
     if (listens && touches.size() == 1) return Drag(touches[0]);
     _fingerId.reset();
+    // A moment after the finger lets go, the town is drawn where the camera stands again, unless the next stroke of
+    // the pan has begun: that goes on from what was kept.
+    _sincePanned += DeltaTime();
+    if (!listens || touches.size() > 1 || _sincePanned > PAN_LINGER) _mainCamera->IsPanning = false;
     if (listens && touches.size() == 2) Pinch(touches[0], touches[1]);
 }
 
 // A drag that began on the town goes on under any widget that it crosses.
 void CameraMgr::Drag(const Touch& touch) {
+    // While the finger is down and has moved, the town is drawn by whole pixels.
+    if (_fingerId == touch.Id && touch.Phase != eTouchPhase::Ended && touch.Position != touch.Start) {
+        _mainCamera->IsPanning = true;
+        _sincePanned = 0;
+    } else {
+        _sincePanned += DeltaTime();
+        if (_sincePanned > PAN_LINGER) _mainCamera->IsPanning = false;
+    }
     if (touch.BeganOverWidget) return;
     if (touch.Phase == eTouchPhase::Began) {
         _fingerId = touch.Id;
@@ -178,6 +193,7 @@ void CameraMgr::MainCameraFocusingForTutorial(Vec2 pos, Action callBack) {
 }
 
 void CameraMgr::StartFocusing(Vec2 pos, Action callBack, float duration, float zoomSize) {
+    _mainCamera->IsPanning = false;
     // A callback may itself ask for a move.
     while (_mainCameraFocusingCallBack) Invoke(std::exchange(_mainCameraFocusingCallBack, {}));
     cor_mainCameraFocusing.Stop();

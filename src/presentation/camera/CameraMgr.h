@@ -73,6 +73,8 @@ private:
     /// The point of the town that stays under the finger.
     Vec2 _heldPoint{0};
     Vec2 _shakeOrigin{0};
+    /// Seconds since a finger last panned the town.
+    float _sincePanned = 0;
     bool _bTouchPause = false;
     bool _bOnTutorial = false;
     TaskHandle cor_mainCameraShake;
