@@ -181,16 +181,18 @@ protected:
         return pixels;
     }
 
-    /// How many pixels differ in colour.
-    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    /// How many pixels differ in colour by more than `by` in some channel.
+    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int by = 0) {
         int count = 0;
-        for (std::size_t at = 0; at + 3 < a.size(); at += 4) count += !std::equal(&a[at], &a[at + 3], &b[at]);
+        for (std::size_t at = 0; at + 3 < a.size(); at += 4) {
+            count += !std::equal(&a[at], &a[at + 3], &b[at], [by](int x, int y) { return std::abs(x - y) <= by; });
+        }
         return count;
     }
 
     /// How much of the screen the last window frame drew live, or all of it if it was drawn whole.
-    int Live() const {
-        const StillCache::Plan* plan = _renderer.StillPlan();
+    int Live(const Renderer& renderer) const {
+        const StillCache::Plan* plan = renderer.StillPlan();
         if (!plan) return SIZE.x * SIZE.y;
         int live = 0;
         for (const StillCache::TileDepth& tile : plan->Depths) {
@@ -203,6 +205,7 @@ protected:
     Texture& _shop = *Atlases::Instance().PagesOf("shop").front();
     DrawList _list;
     Texture _whole;
+    std::vector<std::uint8_t> _rounded;
 };
 
 TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
@@ -214,7 +217,7 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
             _renderer.Draw(_list, SIZE);
             const std::vector<std::uint8_t> window = Window();
             // Once settled, the ground, the house and the counter come from the cache.
-            kept += Live() < SIZE.x * SIZE.y / 2;
+            kept += Live(_renderer) < SIZE.x * SIZE.y / 2;
             _renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << (isNight ? "night" : "day") << ", frame " << frame;
         }
@@ -223,24 +226,37 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
 }
 
 TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
-    // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
-    // high; then it lets go.
-    Vec2 view{0.37f, -0.61f};
-    int keptWhilePanning = 0;
-    for (int frame = 0; frame < 110; ++frame) {
-        const bool isPanned = frame >= 20 && frame < 100;
-        if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
-        if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
-        if (frame == 100) view += Vec2{0.4f, -0.3f};
-        Build(frame, false, view, isPanned);
-        _renderer.Draw(_list, SIZE);
-        const std::vector<std::uint8_t> window = Window();
-        if (isPanned && frame % 10 != 0) keptWhilePanning += Live() < SIZE.x * SIZE.y / 2;
-        _renderer.DrawInto(_list, _whole, SIZE);
-        ASSERT_EQ(Differences(window, _whole.Pixels), 0) << "frame " << frame;
+    // A context whose largest viewport is narrower than the panned list's usual one draws it in its place too.
+    for (const int mostViewport : {0, 4096}) {
+        Renderer renderer(mostViewport);
+        // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
+        // high; then it lets go.
+        Vec2 view{0.37f, -0.61f};
+        int keptWhilePanning = 0;
+        for (int frame = 0; frame < 110; ++frame) {
+            const bool isPanned = frame >= 20 && frame < 100;
+            if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
+            if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
+            if (frame == 100) view += Vec2{0.4f, -0.3f};
+            if (isPanned && frame % 7 == 0) {
+                // The same town, placed at the rounded view by the list: what a panned list shows.
+                Build(frame, false, glm::round(view), false);
+                renderer.DrawInto(_list, _whole, SIZE);
+                _rounded = _whole.Pixels;
+            }
+            Build(frame, false, view, isPanned);
+            renderer.Draw(_list, SIZE);
+            const std::vector<std::uint8_t> window = Window();
+            if (isPanned && frame % 10 != 0) keptWhilePanning += Live(renderer) < SIZE.x * SIZE.y / 2;
+            renderer.DrawInto(_list, _whole, SIZE);
+            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << mostViewport << ", frame " << frame;
+            if (isPanned && frame % 7 == 0) {
+                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100) << mostViewport << ", frame " << frame;
+            }
+        }
+        // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
+        EXPECT_GT(keptWhilePanning, 50) << mostViewport;
     }
-    // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
-    EXPECT_GT(keptWhilePanning, 50);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
 class Renderer {
 public:
-    Renderer();
+    /// `mostViewport`, if above 0, narrows the context's largest viewport.
+    explicit Renderer(int mostViewport = 0);
 
     /// Into the window. A page that the window has not drawn before comes over the next frames, read on another
     /// thread and sent a piece a frame, and until then what lies on it is left out.
@@ -62,7 +63,7 @@ private:
     const Program& Use(DrawList::eShader shader, bool mipmapped, bool panned = false) const;
     /// Where a list's quads are drawn in a target of that size: a panned list's over a viewport whose way from the
     /// shader's positions is exact.
-    static void Viewport(const DrawList& list, glm::ivec2 size);
+    void Viewport(const DrawList& list, glm::ivec2 size) const;
     void DrawQuads(size_t first, size_t count) const;
     void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
@@ -72,6 +73,8 @@ private:
     Program _depthProgram;
     Program _copyProgram;
     int _copyMove = 0;
+    /// Half the side of a panned list's viewport.
+    int _panHalf = 0;
     unsigned _depthBuffer = 0;
     unsigned _stillDepth = 0;
     unsigned _frameDepth = 0;
