@@ -163,6 +163,14 @@ protected:
         picture({200, 60}, {220, 200}, 1);
         if (frame / 15 % 2 == 0) picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
         if (!isBehind) picture(walker, {60, 90}, 2);
+        // Words in the world, standing still.
+        for (const Vec2 at : {Vec2{-100, 40}, Vec2{240, 270}}) {
+            _list.Add({.Place = Cover({origin + at, origin + at + Vec2{70, 18}}),
+                       .Uv = {Vec2{0}, Vec2{1}},
+                       .Effects = {128, 0, 0, 0},
+                       .Kind = Quad::eKind::Glyph},
+                      &_pages[0], {0.2f, 0.1f, 0, 1});
+        }
         if (isNight) {
             _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
                       {1, 0.9f, 0.6f, 1});
