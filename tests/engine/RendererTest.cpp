@@ -235,8 +235,10 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
 
 TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
     // A context whose largest viewport is narrower than the panned list's usual one draws it in its place too.
+    EXPECT_FALSE(Renderer(1024).DrawsPanned(Vec2(SIZE))) << "too small a viewport to reach past the screen";
     for (const int mostViewport : {0, 4096}) {
         Renderer renderer(mostViewport);
+        ASSERT_TRUE(renderer.DrawsPanned(Vec2(SIZE))) << mostViewport;
         // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
         // high; then it lets go.
         Vec2 view{0.37f, -0.61f};

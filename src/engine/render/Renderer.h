@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -13,6 +14,9 @@ class Renderer {
 public:
     /// `mostViewport`, if above 0, narrows the context's largest viewport.
     explicit Renderer(int mostViewport = 0);
+    /// Whether a panned list for a screen of that size is drawn in its place: its viewport must reach a margin past
+    /// the screen.
+    bool DrawsPanned(Vec2 size) const { return std::max(size.x, size.y) + DrawList::PAN_MARGIN <= float(_panHalf); }
 
     /// Into the window. A page that the window has not drawn before comes over the next frames, read on another
     /// thread and sent a piece a frame, and until then what lies on it is left out.
