@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "foundation/text/StrUtil.h"
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/prep/UIPrepIngredientsGame.h"
@@ -15,6 +16,8 @@
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
+#include "presentation/flights/GoUpWealthEffect.h"
+#include "presentation/flights/RewardItem.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sprites/SpriteMgr.h"
@@ -47,6 +50,17 @@ protected:
     /// Restarts into a town to which only the guests that a test calls for come.
     void Reopen(double secondsAway) {
         Restart(secondsAway);
+        KeepGuestsAway();
+    }
+
+    /// Drops the game unsaved, as a kill does, and opens the town again.
+    void Kill() {
+        Launch({});
+        Settle();
+        KeepGuestsAway();
+    }
+
+    static void KeepGuestsAway() {
         Data().InGame->Customers->OpendGuestCustomers.clear();
         CustomerController::Instance().StopRoutines();
     }
@@ -90,16 +104,34 @@ protected:
     /// Adds up the visible prizes of this name, from their icons and texts.
     static Receipt Shown(const std::string& prizes, Amounts sums = {}) {
         for (int i = 0; const auto icon = FindSight(fmt::format("{}/img_icon[{}]", prizes, i)); ++i) {
-            eAsset asset = HEARTS;
-            for (const eAsset each : EnumValues<eAsset>()) {
-                if (WealthSprite::GetAssetSprite(each) == icon->At->Get<Image>()->GetSprite()) asset = each;
-            }
-            sums[asset] += AmountOf(asset, TextOf(fmt::format("{}/txt_value[{}]", prizes, i)));
+            AddUp(sums, *icon->At->Get<Image>(), TextOf(fmt::format("{}/txt_value[{}]", prizes, i)));
         }
+        return Total(sums, prizes);
+    }
+
+    /// Adds up the prizes under the named node, those not shown yet too.
+    static Receipt OnBoard(std::string_view board) {
+        Amounts sums;
+        for (Node* node : See(board).At->Subtree()) {
+            if (!node->Get<RewardItem>()) continue;
+            AddUp(sums, *node->Find("img_icon")->Get<Image>(), node->Find("txt_value")->Get<Text>()->GetText());
+        }
+        return Total(sums, board);
+    }
+
+    static void AddUp(Amounts& sums, const Image& icon, const std::string& text) {
+        eAsset asset = HEARTS;
+        for (const eAsset each : EnumValues<eAsset>()) {
+            if (WealthSprite::GetAssetSprite(each) == icon.GetSprite()) asset = each;
+        }
+        sums[asset] += AmountOf(asset, text);
+    }
+
+    static Receipt Total(const Amounts& sums, std::string_view prizes) {
         EXPECT_FALSE(sums.empty()) << prizes;
-        Receipt shown;
-        for (const auto& [asset, sum] : sums) shown[EnumName(asset)] = ConvertUnit::ToCash(sum);
-        return shown;
+        Receipt total;
+        for (const auto& [asset, sum] : sums) total[EnumName(asset)] = ConvertUnit::ToCash(sum);
+        return total;
     }
 
     /// Brings the guest to town, and taps it once it stands waiting.
@@ -137,6 +169,15 @@ protected:
         Wait(0.3);
     }
 
+    /// The counters rise only as the coins land, though the wallet holds the reward already.
+    static void ExpectCoinsInTheAir() {
+        const GoUpWealthEffect& effect = GoUpWealthEffect::Instance();
+        BigValue flying;
+        for (const eAsset kind : {eAsset::Cash, eAsset::Leaf, eAsset::Gem, eAsset::PureHonor})
+            flying += effect.InFlight(kind);
+        EXPECT_GT(flying, BigValue{});
+    }
+
     /// Picks cards until the game is decided, and says whether it was won.
     bool PlayCards() {
         while (!IsVisible("_result")) IsVisible("btn_card") ? Tap("btn_card") : Wait(0.5);
@@ -160,8 +201,12 @@ protected:
             outcomes.insert(won);
             const std::string shown = won ? TextOf("txt_resultDescription") : "";
             EXPECT_EQ(Progress(quest), wins + won);
-            EXPECT_EQ(PaidSince(before), Receipt{});
+            EXPECT_EQ(PaidSince(before).size(), won ? 1u : 0u) << "a win is paid as it is shown";
             Tap(won ? collect : "_closeBtn");
+            if (won) {
+                Wait(0.1);
+                ExpectCoinsInTheAir();
+            }
             ExpectTheTownBack();
 
             const Amounts after = Holdings();
@@ -212,12 +257,44 @@ protected:
 
 }  // namespace
 
-TEST_F(MiniGames, TheHigherCardPaysWhatItShowedForAWinOnClosing) {
+TEST_F(MiniGames, TheHigherCardPaysWhatItShowsForAWin) {
     WinAndLoseAtCards(eGuest::GuestCardGameA, eQuest::WinCardGameA, "_getRewardBtn", 1);
 }
 
 TEST_F(MiniGames, PickFirstPaysTwiceWhatItShowedForAnAd) {
     WinAndLoseAtCards(eGuest::GuestCardGameB, eQuest::WinCardGameB, "_getRewardShowAdsBtn", 2);
+}
+
+// Killed while the win is on the table, or right after the ad that doubles it: restarted, it is paid as shown, once.
+TEST_F(MiniGames, ACardWinIsKeptThroughAKill) {
+    for (const auto& [guest, ad] : {std::pair{eGuest::GuestCardGameA, false}, {eGuest::GuestCardGameB, true}}) {
+        bool won = false;
+        for (int game = 0; game < 12 && !won; ++game) {
+            Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+            Amounts before = Holdings();
+            Meet(guest);
+            Back();
+            won = PlayCards();
+            if (!won) {
+                Tap("_closeBtn");
+                ExpectToLeave(guest);
+                continue;
+            }
+            const std::string shown = TextOf("txt_resultDescription");
+            if (ad) {
+                Tap("_getRewardShowAdsBtn");
+                before[eAsset::AdsSkipTicket] -= 1;
+                ASSERT_NE(MiniGameMgr::Instance().CurrentMiniGame, nullptr) << "killed before the game closes";
+            }
+            Kill();
+            EXPECT_EQ(PaidSince(before).size(), 1u) << EnumName(guest);
+            for (const auto& [asset, held] : Holdings()) {
+                const BigValue paid = (held - before.at(asset)) / (ad ? 2 : 1);
+                EXPECT_TRUE(paid == 0 || shown.find(ConvertUnit::ToCash(paid) + "<") != std::string::npos) << shown;
+            }
+        }
+        EXPECT_TRUE(won) << EnumName(guest);
+    }
 }
 
 TEST_F(MiniGames, APopupWaitsForAGameThatIsClosedUnplayed) {
@@ -265,6 +342,37 @@ TEST_F(MiniGames, TheLadderPaysAllThreeEvenWhenClosedRightAfterItsAd) {
     const Receipt hurried = play(0);
     SetUp();
     EXPECT_EQ(hurried, play(0.6));
+}
+
+// The ad earns both missed goals at once; the second shows a moment later, and a kill in that moment keeps it.
+TEST_F(MiniGames, TheLadderKeepsBothMissedGoalsOfAnAdThroughAKill) {
+    Data().Wealth->AddItem(eAsset::AdsSkipTicket, 1);
+    Amounts before = Holdings();
+    before[eAsset::AdsSkipTicket] -= 1;
+    ClimbTheLadder();
+    Tap("_btnShowAds");
+    Wait(0.1);
+    ASSERT_FALSE(IsVisible("_rewardItems[2]"));
+    const Receipt all = OnBoard("SnakesLaddersGame");
+    Kill();
+    EXPECT_EQ(PaidSince(before), all);
+    EXPECT_EQ(Progress(eQuest::PlaySnakesLadders), 1);
+}
+
+// Killed, or quit, while the result is up, before its coins would have flown: restarted, it is paid as shown, once.
+TEST_F(MiniGames, AMolesResultIsKeptThroughAKillOrAQuit) {
+    for (int clears = 0; const auto& [chase, kill] : {std::pair{false, true}, {true, true}, {true, false}}) {
+        const Amounts before = Holdings();
+        Meet(eGuest::GuestWhackAMole);
+        Tap("btn_accept");
+        if (chase) ChaseMoles();
+        Until("btn_getReward", 61);
+        Wait(1.5);
+        const Receipt shown = Shown(chase ? "_successRewards" : "_failReward");
+        kill ? Kill() : Reopen(0);
+        EXPECT_EQ(PaidSince(before), shown) << chase << kill;
+        EXPECT_EQ(Progress(eQuest::ClearWhackAMole), clears += chase);
+    }
 }
 
 TEST_F(MiniGames, MolesCanBeMissedAndThenAllCaughtAndPayWhatTheyShowed) {

@@ -123,32 +123,41 @@ void DrawCardGame::Finish(bool won, std::string_view loseTerm) {
     _closeBtn->SetActive(!won);
     ShowResult();
     Prizes::Report(_guest, won);
+    if (won) PayShown();
 }
 
 void DrawCardGame::OnClickShowAds() {
     _getRewardShowAdsBtn->OnClick(_adsType, [this] {
-        _bSawAds = true;
+        if (_bWin && !std::exchange(_bSawAds, true)) PayShown();
         After(0.05, [this] { OnClickCloseMiniGame(); });
     });
 }
 
 void DrawCardGame::OnDisable() {
     GuestGame::OnDisable();
-    if (!std::exchange(_bWin, false)) return;
-    Pay();
-    DataMgr::Instance().BothSave();
+    _bWin = false;
+    GoUpWealthEffect::Instance().Release(_shows);
 }
 
-void DrawCardGame::Pay() const {
+// What is shown is paid and saved at once, so that a kill keeps it; the coins fly when the game closes. After the ad
+// only the second half is paid, and both fly as one.
+void DrawCardGame::PayShown() {
     const int times = _bSawAds ? 2 : 1;
-    const BigValue count = _rewardInfo.CountOrValue * times;
+    const auto worth = [this](int m, const BigValue& fee) {
+        return AdsMgr::CalculateCashToAdsBuff(fee * _rewardInfo.CountOrValue * m);
+    };
     const Vec2 from = _getRewardBtn->WorldPosition();
-    if (_rewardInfo.AssetType == eAsset::Cash) {
-        Prizes::GrantRaisedCash(count, from, 5 * times);
-    } else if (_rewardInfo.AssetType == eAsset::Leaf) {
-        const BigValue leaves = DataMgr::Instance().InGame->Facility->AverageStallFee * count;
-        GoUpWealthEffect::Instance().ShowEffectToLeaf(5 * times, from, AdsMgr::CalculateCashToAdsBuff(leaves));
-    } else {
-        Prizes::Grant({_rewardInfo.AssetType, count}, from, 2 * times);
-    }
+    GoUpWealthEffect& effect = GoUpWealthEffect::Instance();
+    effect.Hold(_shows, [&] {
+        if (_rewardInfo.AssetType == eAsset::Cash) {
+            const BigValue& fee = DataMgr::Instance().InGame->AverageAllSiteFee;
+            effect.ShowEffectToCash(5, from, worth(times, fee) - worth(times - 1, fee));
+        } else if (_rewardInfo.AssetType == eAsset::Leaf) {
+            const BigValue& fee = DataMgr::Instance().InGame->Facility->AverageStallFee;
+            effect.ShowEffectToLeaf(5, from, worth(times, fee) - worth(times - 1, fee));
+        } else {
+            Prizes::Grant(_rewardInfo, from, 2);
+        }
+    });
+    DataMgr::Instance().BothSave();
 }

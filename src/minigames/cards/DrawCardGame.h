@@ -5,13 +5,14 @@
 #include "minigames/framework/GuestGame.h"
 #include "model/customers/CustomerKind.h"
 #include "model/wealth/RewardItemInfo.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 
 class BtnShowAds;
 class DrawCardGame_Card;
 class Image;
 enum class eAdsList;
 
-/// What both card games share: the deal, the picks, the result and its payment on closing.
+/// What both card games share: the deal, the picks, the result and its payment.
 class DrawCardGame : public GuestGame {
 public:
     void Init() override;
@@ -36,7 +37,7 @@ private:
     Routine Deal();
     void OnSelect(int idx);
     void OnClickShowAds();
-    void Pay() const;
+    void PayShown();
 
     std::array<DrawCardGame_Card*, CARD_COUNT> _cards{};
     std::array<Node*, CARD_COUNT> _cardsLocations{};
@@ -54,4 +55,6 @@ private:
     RewardItemInfo _rewardInfo;
     bool _bWin = false;
     bool _bSawAds = false;
+    /// The coins of what was paid, which fly when the game closes.
+    GoUpWealthEffect::Held _shows;
 };

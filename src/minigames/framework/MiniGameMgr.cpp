@@ -97,7 +97,7 @@ void MiniGameMgr::CloseMiniGame() {
 
 void MiniGameMgr::CloseDecidedGame() {
     if (!CurrentMiniGame || !CurrentMiniGame->IsDecided()) return;
-    // Whack-a-mole pays when its result popup closes.
+    // Whack-a-mole's coins fly when its result popup closes.
     PopupMgr::Instance().PopupClean();
     CloseMiniGame();
 }

@@ -8,6 +8,7 @@
 #include "model/save/DataMgr.h"
 #include "model/wealth/RewardFormula.h"
 #include "presentation/ads/BtnShowAds.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/flights/RewardItem.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/sound/SoundMgr.h"
@@ -148,35 +149,41 @@ void SnakesLaddersGame::ShowResultUI(int idx, float x) {
 
 void SnakesLaddersGame::OnClickShowAds() {
     _btnShowAds->OnClick(eAdsList::SnakesLaddersAllGet, [this] {
-        _bSawAds = true;
-        Run(PayMissedGoals());
+        if (!std::exchange(_bSawAds, true)) Run(PayMissedGoals());
     });
 }
 
+// Both missed goals are paid and saved at once, so that a kill keeps them; the second is shown, and its coins fly, a
+// moment later.
 Routine SnakesLaddersGame::PayMissedGoals() {
     _btnShowAds->SetActive(false);
     _txtOffer->SetActive(false);
     _txtEnd->SetActive(true);
-    PayNextMissedGoal();
+    ShowNextMissedGoal();
+    GoUpWealthEffect::Instance().Hold(_secondGoal, [this] { Grant(_notSelectedRewards.front()); });
+    DataMgr::Instance().BothSave();
     co_await Seconds(0.5);
-    PayNextMissedGoal();
+    ShowNextMissedGoal();
 }
 
-void SnakesLaddersGame::PayNextMissedGoal() {
-    constexpr int ICONS = 10;
+void SnakesLaddersGame::ShowNextMissedGoal() {
     const int rail = _notSelectedRewards.front();
     _notSelectedRewards.erase(_notSelectedRewards.begin());
     ShowResultUI(rail, _notSelectedRewards.empty() ? MISSED_PRIZE_X : -MISSED_PRIZE_X);
+    if (_notSelectedRewards.empty()) return GoUpWealthEffect::Instance().Release(_secondGoal);
+    Grant(rail);
+}
 
+void SnakesLaddersGame::Grant(int rail) {
+    constexpr int ICONS = 10;
     const RewardItemInfo& prize = _rewards[rail];
     const Vec2 from = img_results[rail]->WorldPosition();
     prize.AssetType == eAsset::Cash ? Prizes::GrantRaisedCash(prize.CountOrValue, from, ICONS)
                                     : Prizes::Grant(prize, from, ICONS);
-    if (_notSelectedRewards.empty()) DataMgr::Instance().BothSave();
 }
 
-// What the ad earned is owed even when the game is closed before the second prize has been shown.
+// A game closed before the second prize has been shown still flies its coins.
 void SnakesLaddersGame::OnDisable() {
     GuestGame::OnDisable();
-    while (_bSawAds && !_notSelectedRewards.empty()) PayNextMissedGoal();
+    GoUpWealthEffect::Instance().Release(_secondGoal);
 }

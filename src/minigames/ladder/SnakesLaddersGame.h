@@ -5,6 +5,7 @@
 
 #include "minigames/framework/GuestGame.h"
 #include "model/wealth/RewardItemInfo.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 
 class BtnShowAds;
 class Image;
@@ -31,7 +32,8 @@ private:
     void Arrive(int rail);
     void OnClickShowAds();
     Routine PayMissedGoals();
-    void PayNextMissedGoal();
+    void ShowNextMissedGoal();
+    void Grant(int rail);
     void ShowResultUI(int idx, float x);
 
     float RailX(int rail) const;
@@ -57,5 +59,7 @@ private:
     std::vector<int> _notSelectedRewards;
     /// The left one of the two rails that each rung's bar joins.
     std::array<int, RUNGS> _barRails{};
+    /// The coins of the second missed goal, paid with the first.
+    GoUpWealthEffect::Held _secondGoal;
     bool _bSawAds = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Binder.h"
+#include "foundation/save/BaseData.h"
 #include "minigames/framework/MiniGameMgr.h"
 #include "minigames/framework/Prizes.h"
 #include "minigames/moles/Mole.h"
@@ -69,10 +70,13 @@ void WhackAMole::CatchedMole() {
 
 // The game stays current, and the town taken, until the result popup closes.
 void WhackAMole::GameOver(bool cleared) {
+    // The result popup pays as it opens; the result goes to the device with it.
+    const SaveTogether together;
     MiniGameMgr::Instance().SetOffPlayingMiniGame();
     SetActive(false);
     UIPopups::ShowWhackAMolePopup(cleared ? WhackAMolePopup::SUCCESS : WhackAMolePopup::FAILURE, false);
     Prizes::Report(eGuest::GuestWhackAMole, cleared);
+    DataMgr::Instance().LocalSave();
 }
 
 void WhackAMole::OnDisable() {

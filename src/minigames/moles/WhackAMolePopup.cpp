@@ -8,6 +8,7 @@
 #include "model/save/DataMgr.h"
 #include "model/wealth/RewardFormula.h"
 #include "model/wealth/WealthData.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/flights/RewardItem.h"
 #include "presentation/popups/UIPopups.h"
 #include "town/customers/CustomerController.h"
@@ -34,6 +35,9 @@ void WhackAMolePopup::Init(int mode) {
     if (mode == REQUEST) return;
     UIPopups::Instance().ShowTimerClose(*this);
     mode == SUCCESS ? ShowSuccess() : ShowFailure();
+    // Paid as they are shown, so that a kill keeps them; their coins fly when the popup closes.
+    GoUpWealthEffect::Instance().Hold(_shows, [this] { Pay(); });
+    DataMgr::Instance().BothSave();
 }
 
 void WhackAMolePopup::ShowFailure() {
@@ -70,7 +74,7 @@ void WhackAMolePopup::OnHidden() {
     UIPopups::Instance().CloseTimerClose(*this);
     if (_bAcceptRequest) return;
     if (_openIdx != REQUEST) {
-        Pay();
+        GoUpWealthEffect::Instance().Release(_shows);
         MiniGameMgr::Instance().CloseMiniGame();
         DataMgr::Instance().BothSave();
     }

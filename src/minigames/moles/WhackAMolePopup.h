@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "model/wealth/RewardItemInfo.h"
+#include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/popups/Popup.h"
 
 class RewardItem;
 
-/// The guest's request for help with the moles, and afterwards the result, which pays when it closes.
+/// The guest's request for help with the moles, and afterwards the result, which pays as it opens.
 class WhackAMolePopup final : public Popup {
 public:
     static constexpr int FAILURE = -1;
@@ -30,6 +31,8 @@ private:
     std::vector<RewardItem*> _successRewards;
     RewardItem* _failReward{};
     std::vector<RewardItemInfo> _rewards;
+    /// The coins of the paid rewards, which fly as the popup closes.
+    GoUpWealthEffect::Held _shows;
     int _openIdx = REQUEST;
     bool _bAcceptRequest = false;
 };

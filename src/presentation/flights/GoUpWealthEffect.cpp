@@ -82,13 +82,52 @@ void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue&
         Credit(kind, total);
         return Invoke(std::move(finish));
     }
-    const bool divisible = kind == eAsset::Cash || kind == eAsset::Leaf;
-    const BigValue share = divisible ? total / cnt : (total / cnt).Whole();
     // In the air before it is credited, so that no counter shows it early.
-    const auto flight = _flights.insert(_flights.end(), {kind, share, total, cnt, std::move(finish)});
+    const auto flight =
+        _flights.insert(_flights.end(), {kind, ShareOf(kind, total, cnt), total, cnt, std::move(finish)});
     flight->Owed = Credit(kind, total);
     ShowCounter(kind);
+    if (_held) return _held->_flights.emplace_back(flight, startPos), void();
     Run(Launch(flight, startPos));
+}
+
+BigValue GoUpWealthEffect::ShareOf(eAsset kind, const BigValue& total, int cnt) {
+    const bool divisible = kind == eAsset::Cash || kind == eAsset::Leaf;
+    return divisible ? total / cnt : (total / cnt).Whole();
+}
+
+void GoUpWealthEffect::Hold(Held& held, const Action& give) {
+    Held* const outer = std::exchange(_held, &held);
+    give();
+    _held = outer;
+}
+
+void GoUpWealthEffect::Release(Held& held) {
+    const Held taken = std::exchange(held, {});
+    std::vector<std::pair<FlightRef, Vec2>> flights;
+    for (const auto& [flight, from] : taken._flights) {
+        const auto same = std::ranges::find_if(
+            flights, [&](const auto& other) { return other.first->Kind == flight->Kind && other.second == from; });
+        if (same == flights.end()) {
+            flights.emplace_back(flight, from);
+            continue;
+        }
+        Flight& into = *same->first;
+        into.Owed += flight->Owed;
+        into.CoinsLeft += flight->CoinsLeft;
+        into.Share = ShareOf(into.Kind, into.Owed, into.CoinsLeft);
+        into.Finish = [first = std::move(into.Finish), then = std::move(flight->Finish)] {
+            Invoke(first);
+            Invoke(then);
+        };
+        _flights.erase(flight);
+    }
+    for (const auto& [flight, from] : flights) Run(Launch(flight, from));
+    for (const Action& show : taken._shows) Invoke(show);
+}
+
+void GoUpWealthEffect::Show(Action show) {
+    _held ? _held->_shows.push_back(std::move(show)) : Invoke(show);
 }
 
 Routine GoUpWealthEffect::Launch(FlightRef flight, Vec2 startPos) {
@@ -123,7 +162,7 @@ void GoUpWealthEffect::ShowCounter(eAsset kind) {
     }
 }
 
-BigValue GoUpWealthEffect::Held(eAsset kind) {
+BigValue GoUpWealthEffect::Holding(eAsset kind) {
     const DataMgr& data = DataMgr::Instance();
     const WealthData& wallet = *data.Wealth;
     switch (kind) {
@@ -139,7 +178,7 @@ BigValue GoUpWealthEffect::Held(eAsset kind) {
 BigValue GoUpWealthEffect::Credit(eAsset kind, const BigValue& amount) {
     DataMgr& data = DataMgr::Instance();
     WealthData& wallet = *data.Wealth;
-    const BigValue before = Held(kind);
+    const BigValue before = Holding(kind);
     const auto count = static_cast<unsigned>(std::max(amount.ToInt(), 0));
     switch (kind) {
         case eAsset::Cash: wallet.AddCash(amount); break;
@@ -152,7 +191,7 @@ BigValue GoUpWealthEffect::Credit(eAsset kind, const BigValue& amount) {
     // Written even while saving is paused, as a record's own save is, so that the claim's save takes it along.
     (kind == eAsset::ToutEnergy ? static_cast<StoredData&>(*data.InGame) : wallet).LocalSave();
     data.LocalSave();
-    return std::max(Held(kind) - before, BigValue{});
+    return std::max(Holding(kind) - before, BigValue{});
 }
 
 void Util::AddItemShowEffect(eAsset rewardType, long long rewardCnt, Vec2 wealthEffectStartPos, int wealthEffectCnt) {
@@ -165,7 +204,8 @@ void Util::AddItemShowEffect(eAsset rewardType, long long rewardCnt, Vec2 wealth
         case eAsset::PureHonor: return effect.ShowEffectToHonor(wealthEffectCnt, wealthEffectStartPos, rewardCnt);
         default:
             DataMgr::Instance().Wealth->AddItem(rewardType, count);
-            GetItemEffect::Instance().ShowEffect(WealthSprite::GetAssetSprite(rewardType));
+            effect.Show(
+                [rewardType] { GetItemEffect::Instance().ShowEffect(WealthSprite::GetAssetSprite(rewardType)); });
     }
 }
 

@@ -15,7 +15,21 @@ enum class eAsset;
 /// mid-flight loses nothing; the coins only bring the counters up to the wallet as they land. Positions are in screen
 /// pixels.
 class GoUpWealthEffect final : public Singleton<GoUpWealthEffect> {
+    struct Flight;
+    using FlightRef = std::list<Flight>::iterator;
+
 public:
+    /// The shows, coins and item icons, of rewards credited already, which wait for `Release`.
+    class Held {
+    public:
+        bool IsEmpty() const { return _flights.empty() && _shows.empty(); }
+
+    private:
+        friend GoUpWealthEffect;
+        std::vector<std::pair<FlightRef, Vec2>> _flights;
+        std::vector<Action> _shows;
+    };
+
     /// While off, no coins fly.
     bool IsEffectOn = true;
     /// The tout button listens.
@@ -37,6 +51,13 @@ public:
     static Vec2 GetWealthPos(eAsset wealthType);
     /// What of this kind is in the wallet already but still in the air: a counter shows the wallet less this.
     BigValue InFlight(eAsset kind) const;
+    /// Whatever `give` grants is credited and saved now, but its show waits in `held`: until it is released, the
+    /// counters leave it out.
+    void Hold(Held& held, const Action& give);
+    /// Coins of one kind from one place fly as one flight, as one grant of their sum would.
+    void Release(Held& held);
+    /// Runs a reward's show now, or holds it.
+    void Show(Action show);
 
 private:
     struct Flight {
@@ -47,7 +68,6 @@ private:
         int CoinsLeft;
         Action Finish;
     };
-    using FlightRef = std::list<Flight>::iterator;
 
     void Bind(Binder& bind) override;
     void Give(eAsset kind, int cnt, Vec2 startPos, const BigValue& total, Action finish = {});
@@ -58,10 +78,12 @@ private:
     /// Credits the whole reward and saves the town. Returns what the holding rose by, which a cap may make less.
     static BigValue Credit(eAsset kind, const BigValue& amount);
     /// What the player holds of a kind that flies.
-    static BigValue Held(eAsset kind);
+    static BigValue Holding(eAsset kind);
+    static BigValue ShareOf(eAsset kind, const BigValue& total, int cnt);
 
     ObjectPool<GoUpWealthObj> _pool;
     std::list<Flight> _flights;
+    Held* _held{};
 };
 
 namespace Util {
