@@ -261,7 +261,8 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << mostViewport << ", frame " << frame;
             if (isPanned && frame % 7 == 0) {
-                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100) << mostViewport << ", frame " << frame;
+                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100)
+                    << mostViewport << ", frame " << frame;
             }
         }
         // The first frame that pans draws all that is kept again; from then on the tiles that came into view.

@@ -141,7 +141,10 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
     // stands from the next frame, and the finger pans no more: the camera stays, or goes where it is sent.
     const std::pair<const char*, std::function<void()>> interruptions[] = {
         {"popup", [] { Cameras().TouchPause(); }},
-        {"focusing", [] { Cameras().MainCameraFocusing(Cameras().GetMainCameraPos() + Vec2{0, 3}, {}, 1); }},
+        {"focusing",
+         [] {
+             Cameras().MainCameraFocusing(Cameras().GetMainCameraPos() + Vec2{0, 3}, {}, 1);
+         }},
     };
     for (const auto& [name, interrupt] : interruptions) {
         input.Press(0, finger);
@@ -180,9 +183,11 @@ TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {
 
 TEST_F(StageTest, AFocusingMoveEndsAtTheEdgeAndAnswersTheOneItReplaced) {
     std::string log;
-    Cameras().MainCameraFocusing({-10, 0}, [&] { log += "first "; }, 1);
+    Cameras().MainCameraFocusing(
+        {-10, 0}, [&] { log += "first "; }, 1);
     Wait(0.1);
-    Cameras().MainCameraFocusing({500, 0}, [&] { log += "second"; }, 5);
+    Cameras().MainCameraFocusing(
+        {500, 0}, [&] { log += "second"; }, 5);
     Wait(1);
     EXPECT_EQ(log, "first second");
     const float edge = Cameras().GetMainCameraPos().x;

@@ -69,10 +69,10 @@ Renderer::Renderer(int mostViewport) {
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
         for (std::size_t mipmapped = 0; mipmapped < 2; ++mipmapped) {
             for (std::size_t panned = 0; panned < 2; ++panned) {
-                _programs[shader][mipmapped][panned] =
-                    Link("shaders/quad.vert", "shaders/quad.frag",
-                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n#define PAN_HALF {}.0\n",
-                                     shader, mipmapped, panned, _panHalf));
+                _programs[shader][mipmapped][panned] = Link(
+                    "shaders/quad.vert", "shaders/quad.frag",
+                    fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n#define PAN_HALF {}.0\n",
+                                shader, mipmapped, panned, _panHalf));
             }
         }
     }
