@@ -283,7 +283,11 @@ TEST_F(CloudSyncTest, DeletionTakesThePlayersMilestonesAndLeavesOthers) {
         const std::string mine = CloudPaths::Milestone(milestones[1], AccountMgr::UserID());
         ASSERT_TRUE(Eventually([&] { return OperatorAccess().Get(mine).is_string(); }));
 
-        EXPECT_TRUE(Succeeds(DeleteAuth));
+        // A floor that finishes while the deletion runs writes no new trace behind it.
+        EXPECT_TRUE(Succeeds([&](Action ok, Action failed) {
+            DeleteAuth(ok, failed);
+            Data().WriteHighUserInfo(milestones[0]);
+        }));
         EXPECT_EQ(OperatorAccess().Get("HighUser"), (Json{{milestones[0], {{"someone", "06/01/2026 09:00:00"}}}}));
         EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
     }

@@ -267,6 +267,8 @@ TEST(HostedAnswerTest, AFailureSaysWhatTheServerSaid) {
         {{503, "<html>busy</html>", "HTTP status 503"}, "HTTP status 503"},
         {{401, R"({"error":")" + std::string(1000, 'x') + R"("})", "HTTP status 401"},
          "HTTP status 401: " + std::string(200, 'x')},
+        {{401, R"({"error":")" + std::string(199, 'x') + "ê±°" + R"("})", "HTTP status 401"},
+         "HTTP status 401: " + std::string(199, 'x')},
     };
     for (const auto& [response, logged] : cases) EXPECT_EQ(ToCloudResult(response).Error, logged) << response.Body;
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/physics/Physics.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/quests/AdditionalData.h"
@@ -163,9 +165,14 @@ TEST_F(TownPlacesTest, TheBagFliesClearOfTheBonusBar) {
 
 TEST_F(TownPlacesTest, ZoomedFullyOutTheBagIsInSightUntilItLeaves) {
     // A phone, and a tall tablet whose widest view reaches further.
-    std::array<TemporaryFolder, 2> folders;
-    for (int shape = 0; const auto& [width, height] : {std::pair{2360, 1080}, std::pair{2048, 1536}}) {
-        SCOPED_TRACE(width);
+    // The third is tapped five times first, which pushes the bag back behind its node.
+    struct Case {
+        int Width, Height, Taps;
+    };
+    std::array<TemporaryFolder, 3> folders;
+    for (int shape = 0;
+         const auto& [width, height, taps] : {Case{2360, 1080, 0}, Case{2048, 1536, 0}, Case{2360, 1080, 5}}) {
+        SCOPED_TRACE(fmt::format("{} wide, {} taps", width, taps));
         const SettingValues settings{
             .DataDir = folders.at(shape++).Path(), .Player = "player", .Width = width, .Height = height};
         Launch({.Settings = settings, .Town = SharePath("source/tests/towns/mid.json")});
@@ -174,6 +181,12 @@ TEST_F(TownPlacesTest, ZoomedFullyOutTheBagIsInSightUntilItLeaves) {
         FlyingCash::Instance().TestShowFlyingObj();
         Until("trs_bone4Parent", 15);
         const Node& bag = *See("trs_bone4Parent").At;
+        if (taps > 0) Wait(3);
+        for (int tap = 0; tap < taps; ++tap) {
+            Tap(See("trs_bone4Parent").Area.Center());
+            Wait(1.2);
+        }
+        ASSERT_FLOAT_EQ(bag.Position.x, -0.35f * static_cast<float>(taps));
         int frames = 0;
         int lastSeen = 0;
         bool seenAtTheEnd = false;

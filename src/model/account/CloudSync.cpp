@@ -172,6 +172,8 @@ void CloudSync::OnDeviceIDWritten() {
 void CloudSync::WriteHighUserInfo(const std::string& index) {
     if (DataMgr::Instance().Auth->IsSealed) return;
     _milestones[index] = TimeMgr::Now().ToString();
+    // While the player's records are being removed, a new one would be left behind them.
+    if (DataMgr::Instance().IsSavePaused(eSavePause::Deletion)) return;
     if (_state == eState::Settled || !AccountMgr::Instance().HasCloudSaves()) SendMilestones();
 }
 

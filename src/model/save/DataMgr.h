@@ -53,6 +53,7 @@ public:
     /// A pause stops LocalSave and the cloud save; a record's own save still writes.
     void SetSavePause(eSavePause reason, bool paused);
     bool IsSavePaused() const { return !_pauses.empty(); }
+    bool IsSavePaused(eSavePause reason) const { return _pauses.contains(reason); }
     /// Nothing is written from now until the game ends.
     void Seal();
 

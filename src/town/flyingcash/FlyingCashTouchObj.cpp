@@ -2,6 +2,7 @@
 
 #include "engine/animation/Figure.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
@@ -37,8 +38,8 @@ constexpr float STUN_SECONDS = 1;
 constexpr float JOLT_SECONDS = 0.15f;
 constexpr int JOLT_VIBRATO = 5;
 constexpr float PUSH_BACK = 0.35f;
-/// The bag is drawn to the right of its node, but five taps push it back this far.
-constexpr float BAG_REACH = PUSH_BACK * (TOUCH_CNT - 1);
+/// Five taps push the bag back behind its node this far.
+constexpr float MOST_PUSHED_BACK = PUSH_BACK * (TOUCH_CNT - 1);
 
 constexpr Vec2 FLEE_BEND{12, 7};
 constexpr Vec2 FLEE_END{27, 25};
@@ -58,7 +59,9 @@ void FlyingCashTouchObj::OnEnable() {
     _startX = node.Position.x;
     // Where the last of it has left the widest view of the town: any further, and it would fly on unseen; any
     // nearer, and it would vanish in sight.
-    _endX = CameraMgr::Instance().FurthestRightInView() + BAG_REACH;
+    const Collider& box = *trs_bone4Parent->Get<Collider>();
+    const float reachBehind = MOST_PUSHED_BACK + box.BoxSize.x / 2 - box.Offset.x;
+    _endX = CameraMgr::Instance().FurthestRightInView() + reachBehind;
     _flownSeconds = 0;
     _stunSeconds = 0;
     _remainingTouchCnt = TOUCH_CNT;

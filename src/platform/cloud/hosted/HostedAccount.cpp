@@ -45,7 +45,13 @@ std::string ErrorText(const Json& body) {
     constexpr size_t LONGEST = 200;
     const Json& error = body.is_object() && body.contains("error") ? body["error"] : Json();
     const Json& message = error.is_object() && error.contains("message") ? error["message"] : error;
-    std::string text = message.is_string() ? message.get<std::string>().substr(0, LONGEST) : "";
+    std::string text = message.is_string() ? message.get<std::string>() : "";
+    if (text.size() > LONGEST) {
+        // On a whole character: half of one would make the rest of the line unreadable.
+        size_t end = LONGEST;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+    }
     std::ranges::replace_if(text, [](unsigned char c) { return std::iscntrl(c); }, ' ');
     return text;
 }
