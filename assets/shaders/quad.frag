@@ -12,7 +12,7 @@ precision highp float;
 uniform sampler2D page;
 
 #if PANNED
-const float BIAS = 24576.0;
+const float BIAS = 3.0 * PAN_HALF;
 in vec2 here;
 flat in vec2 start;
 flat in vec4 toCorner;

@@ -15,11 +15,12 @@ uniform vec2 depth;
 #if PANNED
 // The whole pixels that this call's quads are moved by.
 uniform vec2 shift;
-// Every position from 8192 pixels left of and below the screen to as far right and up is first moved into
-// [16384, 32768), where floats fall on one grid of 2^-9 pixels, so that a quad moved by whole pixels lands on its
-// old pixels moved, rounded alike. The viewport runs from -8192 to 8192, so that the way back is exact too.
-const float BIAS = 24576.0;
-const float HALF_VIEWPORT = 8192.0;
+// Every position from PAN_HALF pixels left of and below the screen to as far right and up is first moved into
+// [2 PAN_HALF, 4 PAN_HALF), where floats fall on one grid, so that a quad moved by whole pixels lands on its old pixels
+// moved, rounded alike. The viewport runs from -PAN_HALF to PAN_HALF, a power of two that the context's largest
+// viewport holds, so that the way back is exact too.
+const float BIAS = 3.0 * PAN_HALF;
+const float HALF_VIEWPORT = PAN_HALF;
 // The fragment shader works out where a pixel lies on the quad from its own place, rather than from what the
 // renderer interpolates, which depends on where on the screen it is. That place is interpolated too, but only to be
 // rounded to the pixel's centre: gl_FragCoord does not follow a viewport larger than a window.

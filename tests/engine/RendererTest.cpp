@@ -165,6 +165,14 @@ protected:
         picture({200, 60}, {220, 200}, 1);
         if (frame / 15 % 2 == 0) picture({300, 280}, {24, 24}, 2, {1, 0.8f, 0.4f, 0.9f});
         if (!isBehind) picture(walker, {60, 90}, 2);
+        // Words in the world, standing still.
+        for (const Vec2 at : {Vec2{-100, 40}, Vec2{240, 270}}) {
+            _list.Add({.Place = Cover({origin + at, origin + at + Vec2{70, 18}}),
+                       .Uv = {Vec2{0}, Vec2{1}},
+                       .Effects = {128, 0, 0, 0},
+                       .Kind = Quad::eKind::Glyph},
+                      &_pages[0], {0.2f, 0.1f, 0, 1});
+        }
         if (isNight) {
             _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
                       {1, 0.9f, 0.6f, 1});
@@ -191,16 +199,18 @@ protected:
         return Differences(window, _whole.Pixels);
     }
 
-    /// How many pixels differ in colour.
-    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    /// How many pixels differ in colour by more than `by` in some channel.
+    static int Differences(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int by = 0) {
         int count = 0;
-        for (std::size_t at = 0; at + 3 < a.size(); at += 4) count += !std::equal(&a[at], &a[at + 3], &b[at]);
+        for (std::size_t at = 0; at + 3 < a.size(); at += 4) {
+            count += !std::equal(&a[at], &a[at + 3], &b[at], [by](int x, int y) { return std::abs(x - y) <= by; });
+        }
         return count;
     }
 
     /// How much of the screen the last window frame drew live, or all of it if it was drawn whole.
-    int Live() const {
-        const StillCache::Plan* plan = _renderer.StillPlan();
+    int Live(const Renderer& renderer) const {
+        const StillCache::Plan* plan = renderer.StillPlan();
         if (!plan) return SIZE.x * SIZE.y;
         int live = 0;
         for (const StillCache::TileDepth& tile : plan->Depths) {
@@ -213,6 +223,7 @@ protected:
     Texture& _shop = *Atlases::Instance().PagesOf("shop").front();
     DrawList _list;
     Texture _whole;
+    std::vector<std::uint8_t> _rounded;
 };
 
 TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
@@ -223,7 +234,7 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
             Build(frame, isNight);
             ASSERT_EQ(DrawBothWays(), 0) << (isNight ? "night" : "day") << ", frame " << frame;
             // Once settled, the ground, the house and the counter come from the cache.
-            kept += Live() < SIZE.x * SIZE.y / 2;
+            kept += Live(_renderer) < SIZE.x * SIZE.y / 2;
         }
         EXPECT_GT(kept, 30) << (isNight ? "night" : "day");
     }
@@ -241,24 +252,40 @@ TEST_F(StillFrames, LightTheTownAnewWhenItsColourOrLampsChange) {
 }
 
 TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
-    // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
-    // high; then it lets go.
-    Vec2 view{0.37f, -0.61f};
-    int keptWhilePanning = 0;
-    for (int frame = 0; frame < 110; ++frame) {
-        const bool isPanned = frame >= 20 && frame < 100;
-        if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
-        if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
-        if (frame == 100) view += Vec2{0.4f, -0.3f};
-        Build(frame, false, view, isPanned);
-        _renderer.Draw(_list, SIZE);
-        const std::vector<std::uint8_t> window = Window();
-        if (isPanned && frame % 10 != 0) keptWhilePanning += Live() < SIZE.x * SIZE.y / 2;
-        _renderer.DrawInto(_list, _whole, SIZE);
-        ASSERT_EQ(Differences(window, _whole.Pixels), 0) << "frame " << frame;
+    // A context whose largest viewport is narrower than the panned list's usual one draws it in its place too.
+    EXPECT_FALSE(Renderer(1024).DrawsPanned(Vec2(SIZE))) << "too small a viewport to reach past the screen";
+    for (const int mostViewport : {0, 4096}) {
+        Renderer renderer(mostViewport);
+        ASSERT_TRUE(renderer.DrawsPanned(Vec2(SIZE))) << mostViewport;
+        // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
+        // high; then it lets go.
+        Vec2 view{0.37f, -0.61f};
+        int keptWhilePanning = 0;
+        for (int frame = 0; frame < 110; ++frame) {
+            const bool isPanned = frame >= 20 && frame < 100;
+            if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
+            if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
+            if (frame == 100) view += Vec2{0.4f, -0.3f};
+            if (isPanned && frame % 7 == 0) {
+                // The same town, placed at the rounded view by the list: what a panned list shows.
+                Build(frame, false, glm::round(view), false);
+                renderer.DrawInto(_list, _whole, SIZE);
+                _rounded = _whole.Pixels;
+            }
+            Build(frame, false, view, isPanned);
+            renderer.Draw(_list, SIZE);
+            const std::vector<std::uint8_t> window = Window();
+            if (isPanned && frame % 10 != 0) keptWhilePanning += Live(renderer) < SIZE.x * SIZE.y / 2;
+            renderer.DrawInto(_list, _whole, SIZE);
+            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << mostViewport << ", frame " << frame;
+            if (isPanned && frame % 7 == 0) {
+                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100)
+                    << mostViewport << ", frame " << frame;
+            }
+        }
+        // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
+        EXPECT_GT(keptWhilePanning, 50) << mostViewport;
     }
-    // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
-    EXPECT_GT(keptWhilePanning, 50);
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
     input.Release(0, finger);
     Frame();
     const Vec2 standing = Cameras().GetMainCameraPos();
+    EXPECT_TRUE(Display::Instance().Batch().IsPanned) << "just let go";
     Wait(1);
     EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
     EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
@@ -135,6 +136,32 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
     EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "pinched";
     input.EndPinch();
     Frame();
+
+    // A popup that opens, or a focusing move that begins, while the finger is down draws the town where the camera
+    // stands from the next frame, and the finger pans no more: the camera stays, or goes where it is sent.
+    const std::pair<const char*, std::function<void()>> interruptions[] = {
+        {"popup", [] { Cameras().TouchPause(); }},
+        {"focusing", [] { Cameras().MainCameraFocusing(Cameras().GetMainCameraPos() + Vec2{0, 3}, {}, 1); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        input.Press(0, finger);
+        Frame();
+        input.Move(0, finger + Vec2{9, 0});
+        Frame();
+        ASSERT_TRUE(Display::Instance().Batch().IsPanned) << name;
+        interrupt();
+        input.Move(0, finger + Vec2{30, 0});
+        Frame();
+        const Vec2 held = Cameras().GetMainCameraPos();
+        EXPECT_FALSE(Display::Instance().Batch().IsPanned) << name;
+        input.Move(0, finger + Vec2{60, 0});
+        Frame();
+        EXPECT_FALSE(Display::Instance().Batch().IsPanned) << name;
+        EXPECT_EQ(Cameras().GetMainCameraPos().x, held.x) << name;
+        input.Release(0, finger + Vec2{60, 0});
+        Cameras().TouchUnpause();
+        Wait(2);
+    }
 }
 
 TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {

@@ -84,6 +84,10 @@ Renderer& Display::GetRenderer() {
     return *_renderer;
 }
 
+bool Display::MayPan() const {
+    return !_renderer || _renderer->DrawsPanned(Size);
+}
+
 void Display::Present() {
     GetRenderer().Draw(Batch(), Size);
     _window->Swap();

@@ -54,6 +54,9 @@ public:
 
     /// Made with the first picture or window frame, with a context of its own if there is no window.
     Renderer& GetRenderer();
+    /// Whether the world may be drawn moved by whole pixels while a finger pans it, which a context whose viewports
+    /// are too small for the screen cannot draw in place.
+    bool MayPan() const;
 
 private:
     struct Photo;

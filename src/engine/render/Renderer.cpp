@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <utility>
 
@@ -19,8 +21,8 @@ constexpr std::size_t BYTES_A_FRAME = std::size_t{4} << 20;
 constexpr std::array<float, 3> BACKGROUND{0.23f, 0.15f, 0.13f};
 /// Those of a Quad, as quad.vert reads them.
 constexpr GLuint QUAD_ATTRIBUTES = 7;
-/// Half the viewport of a panned list, as quad.vert takes it.
-constexpr GLint HALF_PANNED_VIEWPORT = 8192;
+/// Half the viewport of a panned list at most. Its quads may lie this far off the screen.
+constexpr GLint MOST_PAN_HALF = 8192;
 
 /// With `defines` put after the source's first line, which names its version.
 void AttachShader(GLuint program, GLenum kind, std::string_view asset, std::string_view defines = {}) {
@@ -57,14 +59,20 @@ void Scissor(const Rect& clip) {
 
 }  // namespace
 
-Renderer::Renderer() {
+Renderer::Renderer(int mostViewport) {
+    std::array<GLint, 2> dims{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims.data());
+    // A larger viewport would be clamped, and the panned list drawn out of place.
+    const GLint most = std::min({dims[0], dims[1], mostViewport > 0 ? mostViewport : dims[0]});
+    _panHalf = MOST_PAN_HALF;
+    while (_panHalf > 1 && 2 * _panHalf > most) _panHalf /= 2;
     for (std::size_t shader = 0; shader < _programs.size(); ++shader) {
         for (std::size_t mipmapped = 0; mipmapped < 2; ++mipmapped) {
             for (std::size_t panned = 0; panned < 2; ++panned) {
-                _programs[shader][mipmapped][panned] =
-                    Link("shaders/quad.vert", "shaders/quad.frag",
-                         fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n", shader, mipmapped,
-                                     panned));
+                _programs[shader][mipmapped][panned] = Link(
+                    "shaders/quad.vert", "shaders/quad.frag",
+                    fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n#define PAN_HALF {}.0\n",
+                                shader, mipmapped, panned, _panHalf));
             }
         }
     }
@@ -408,9 +416,9 @@ const Renderer::Program& Renderer::Use(const DrawList& list, const DrawList::Cal
     return program;
 }
 
-void Renderer::Viewport(const DrawList& list, glm::ivec2 size) {
+void Renderer::Viewport(const DrawList& list, glm::ivec2 size) const {
     if (list.IsPanned) {
-        glViewport(-HALF_PANNED_VIEWPORT, -HALF_PANNED_VIEWPORT, 2 * HALF_PANNED_VIEWPORT, 2 * HALF_PANNED_VIEWPORT);
+        glViewport(-_panHalf, -_panHalf, 2 * _panHalf, 2 * _panHalf);
     } else {
         glViewport(0, 0, size.x, size.y);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -11,7 +12,11 @@
 /// Sends draw lists to OpenGL ES. Everything that it makes goes with the context.
 class Renderer {
 public:
-    Renderer();
+    /// `mostViewport`, if above 0, narrows the context's largest viewport.
+    explicit Renderer(int mostViewport = 0);
+    /// Whether a panned list for a screen of that size is drawn in its place: its viewport must reach a margin past
+    /// the screen.
+    bool DrawsPanned(Vec2 size) const { return std::max(size.x, size.y) + DrawList::PAN_MARGIN <= float(_panHalf); }
 
     /// Into the window. A page that the window has not drawn before comes over the next frames, read on another
     /// thread and sent a piece a frame, and until then what lies on it is left out.
@@ -62,7 +67,7 @@ private:
     const Program& Use(DrawList::eShader shader, bool mipmapped, bool panned = false) const;
     /// Where a list's quads are drawn in a target of that size: a panned list's over a viewport whose way from the
     /// shader's positions is exact.
-    static void Viewport(const DrawList& list, glm::ivec2 size);
+    void Viewport(const DrawList& list, glm::ivec2 size) const;
     void DrawQuads(size_t first, size_t count) const;
     void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
     void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
@@ -72,6 +77,8 @@ private:
     Program _depthProgram;
     Program _copyProgram;
     int _copyMove = 0;
+    /// Half the side of a panned list's viewport.
+    int _panHalf = 0;
     unsigned _depthBuffer = 0;
     unsigned _stillDepth = 0;
     unsigned _frameDepth = 0;

@@ -30,7 +30,7 @@ void ScenePainter::PaintScene() {
     Affine view = camera ? camera->View(_list.Clip) : Affine{};
     // While a finger pans by day, the world is drawn moved by whole pixels, so that what stands still is the last
     // frame's picture moved. The light's coarse map would not move so.
-    const bool pans = camera && camera->IsPanning && camera->Ambient == WHITE;
+    const bool pans = camera && camera->IsPanning && camera->Ambient == WHITE && Display::Instance().MayPan();
     const Vec2 origin = view.Origin;
     if (pans) view.Origin = Vec2{0};
     const auto paintWorld = [&](auto paint) {
