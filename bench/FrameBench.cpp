@@ -54,9 +54,13 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
     std::vector<double> wall;
     std::vector<double> cpu;
     std::vector<double> drawing;
-    // Of the frames drawn from the still cache, the screen pixels drawn live, and those lit live.
+    // Of the frames drawn from the still cache, the screen pixels drawn live, those lit live and those of the cache
+    // drawn again; and the pixels of the quads drawn live, of the world and of the screen's layers.
     double live = 0;
     double lit = 0;
+    double stale = 0;
+    double liveWorld = 0;
+    double liveScreen = 0;
     int still = 0;
     int frame = 0;
     for ([[maybe_unused]] auto each : state) {
@@ -72,8 +76,23 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
         if (const StillCache::Plan* plan = renderer.StillPlan()) {
             ++still;
             for (const StillCache::TileDepth& tile : plan->Depths) live += Area(tile.Tile);
-            for (const StillCache::Step& step : plan->Live)
-                lit += list.Calls[step.Call].IsLighting ? Area(step.Scissor) : 0;
+            for (const StillCache::Step& step : plan->Redraw)
+                stale += step.Call == StillCache::Step::CLEAR ? Area(step.Scissor) : 0;
+            for (const StillCache::Step& step : plan->Live) {
+                const DrawList::Call& call = list.Calls[step.Call];
+                if (call.IsLighting) {
+                    lit += Area(step.Scissor);
+                    continue;
+                }
+                for (std::size_t at = step.First; at < step.First + step.Count; ++at) {
+                    Rect bounds = list.Quads[at].Place * list.Quads[at].Part;
+                    if (call.IsWorld && list.IsPanned)
+                        bounds = {bounds.Min + Vec2(list.Pan), bounds.Max + Vec2(list.Pan)};
+                    const Rect shown = bounds.Intersection({Vec2(step.Scissor.Min), Vec2(step.Scissor.Max)});
+                    (call.IsWorld ? liveWorld : liveScreen) +=
+                        shown.IsEmpty() ? 0 : double(shown.Size().x * shown.Size().y);
+                }
+            }
         }
         cpu.push_back(ProcessMilliseconds() - cpuStart);
         wall.push_back(MillisecondsSince(start));
@@ -90,6 +109,9 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
     const double screens = double(size.x) * size.y * std::max(still, 1);
     state.counters["live_share"] = live / screens;
     state.counters["light_share"] = lit / screens;
+    state.counters["stale_share"] = stale / screens;
+    state.counters["live_world_screens"] = liveWorld / screens;
+    state.counters["live_layer_screens"] = liveScreen / screens;
     state.counters["lit"] = std::ranges::any_of(list.Calls, &DrawList::Call::IsLighting) ? 1 : 0;
 }
 
@@ -139,6 +161,27 @@ void MovingFrame(benchmark::State& state) {
     input.EndPinch();
 }
 BENCHMARK(MovingFrame)->Iterations(80)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The fullest town by day while a finger drags it to and fro, half a screen a second, as a player pans it.
+void PanFrame(benchmark::State& state) {
+    constexpr int FINGER = 0;
+    constexpr int FRAMES_EACH_WAY = 20;
+    HoldRendererThreads();
+    Harness game;
+    LaunchSettled(game, false);
+    const Vec2 middle = Display::Instance().Size / 2.f;
+    const float step = Display::Instance().Size.x / 2 / FRAMES_PER_SECOND;
+    Input& input = Input::Instance();
+    TimeFrames(state, game, [&](int frame) {
+        const int within = frame % (2 * FRAMES_EACH_WAY);
+        const float way = static_cast<float>(within < FRAMES_EACH_WAY ? within : 2 * FRAMES_EACH_WAY - within);
+        const Vec2 at = middle + Vec2{step * way, 0};
+        if (frame == 0) return input.Press(FINGER, at);
+        input.Move(FINGER, at);
+    });
+    input.Release(FINGER, middle);
+}
+BENCHMARK(PanFrame)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A new player's first screen, the terms on the title, at a width of the argument and a height of 1080.
 void TitleFrame(benchmark::State& state) {

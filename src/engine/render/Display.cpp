@@ -89,8 +89,13 @@ bool Display::MayPan() const {
 }
 
 void Display::Present() {
-    GetRenderer().Draw(Batch(), Size);
-    _window->Swap();
+    const DrawList& list = Batch();
+    Renderer& renderer = GetRenderer();
+    renderer.Ready(list, Size);
+    // The frame before was drawn while this one was made: it is shown now, and this one drawn while the next is made.
+    if (_bFrameSent) _window->Swap();
+    renderer.Draw(list, Size);
+    _bFrameSent = true;
 }
 
 bool Display::SavePicture(const std::filesystem::path& file) {

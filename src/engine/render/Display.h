@@ -38,6 +38,7 @@ public:
     /// Whether the screen may dim and sleep while the game runs. A window opened later follows it too.
     void SetScreenSleep(bool allowed);
     bool IsScreenSleepAllowed() const { return _bScreenSleep; }
+    /// Draws the scene as it stands into the window, to be shown by the next call, and shows the frame before.
     void Present();
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
@@ -67,4 +68,6 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Photo> _photo;
     bool _bScreenSleep = true;
+    /// Whether a frame has been drawn into the window and not yet shown.
+    bool _bFrameSent = false;
 };

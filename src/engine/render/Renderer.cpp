@@ -169,8 +169,15 @@ void Renderer::Forget(Texture& page) {
     if (page.Reading.valid()) _dropped.push_back(std::exchange(page.Reading, {}));
 }
 
+void Renderer::Ready(const DrawList& list, glm::ivec2 size) {
+    Ready(list, size, 0, false);
+}
+
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
-    Run(list, size, 0, false);
+    if (_readied != &list) Ready(list, size, 0, false);
+    Finish(list, size, 0, false);
+    // Drawn on the renderer's threads from now, while the next frame is made.
+    glFlush();
 }
 
 void Renderer::DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size) {
@@ -198,6 +205,11 @@ void Renderer::Attach(Texture& target, glm::ivec2 size, unsigned framebuffer) {
 }
 
 void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
+    Ready(list, size, framebuffer, everyPage);
+    Finish(list, size, framebuffer, everyPage);
+}
+
+void Renderer::Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
     Receive();
     _bound.assign(list.Calls.size(), {});
     for (std::size_t index = 0; index < list.Calls.size(); ++index) {
@@ -215,9 +227,8 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
         }
     }
     // What stands still is kept for the window's frames; a picture is drawn whole.
-    const StillCache::Plan* plan =
-        everyPage || !HasDepth(framebuffer, size) ? nullptr : _still.Prepare(list, _bound, size);
-    if (!everyPage) _stillPlan = plan;
+    _plan = everyPage || !HasDepth(framebuffer, size) ? nullptr : _still.Prepare(list, _bound, size);
+    if (!everyPage) _stillPlan = _plan;
 
     // After the list's own quads comes one over the whole screen, for the light.
     const Quad screen{Cover({Vec2{0}, Vec2(size)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
@@ -235,8 +246,12 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
             }
         }
     }
+    _readied = &list;
+}
 
-    if (plan) {
+void Renderer::Finish(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
+    _readied = nullptr;
+    if (const StillCache::Plan* plan = _plan) {
         RunStill(list, *plan, size, framebuffer);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -308,11 +323,13 @@ void Renderer::DrawBoxes(const Program& program, std::span<const std::array<floa
     glBindBuffer(GL_ARRAY_BUFFER, _quadBuffer);
 }
 
-void Renderer::WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size) {
+void Renderer::WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size, bool clear) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) {
+        glClearDepthf(1);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     if (!depths.empty()) {
         std::vector<std::array<float, 5>> tiles;
         tiles.reserve(depths.size());
@@ -372,7 +389,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
         }
         Attach(_still.Picture, plan.Size, _stillFramebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
-        WriteDepths(plan.HeldDepths, plan.Size);
+        WriteDepths(plan.HeldDepths, plan.Size, false);
         glDepthFunc(GL_LESS);
         run(plan.Redraw);
     }
@@ -393,7 +410,9 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     }
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    WriteDepths(plan.Depths, size);
+    WriteDepths(plan.Depths, size, true);
+    // The copy is drawn on the renderer's threads while the live steps are sent.
+    glFlush();
     glDepthFunc(GL_GREATER);
     run(plan.Live);
     glDisable(GL_DEPTH_TEST);

@@ -18,8 +18,12 @@ public:
     /// the screen.
     bool DrawsPanned(Vec2 size) const { return std::max(size.x, size.y) + DrawList::PAN_MARGIN <= float(_panHalf); }
 
-    /// Into the window. A page that the window has not drawn before comes over the next frames, read on another
-    /// thread and sent a piece a frame, and until then what lies on it is left out.
+    /// What a window frame needs before it draws: its pages and the plan of what to draw again. None of it touches
+    /// the window, so the frame before may still be on its way to it meanwhile.
+    void Ready(const DrawList& list, glm::ivec2 size);
+    /// Into the window, and on its way there, to be shown by the next swap. A page that the window has not drawn
+    /// before comes over the next frames, read on another thread and sent a piece a frame, and until then what lies
+    /// on it is left out.
     void Draw(const DrawList& list, glm::ivec2 size);
     /// Into a texture of the wanted size, whose pixels are then read back, bottom row first. Every page is drawn.
     void DrawInto(const DrawList& list, Texture& picture, glm::ivec2 size);
@@ -44,13 +48,15 @@ private:
     void Receive();
     void Forget(Texture& page);
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    void Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    void Finish(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     /// Draws a window frame from what the cache keeps and what the plan draws over it.
     void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);
     void Bind(const StillCache::CallTextures& textures) const;
     /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
     bool HasDepth(unsigned framebuffer, glm::ivec2 size);
-    /// Sets each tile's depth to that of its first live step, and every other tile's to 1.
-    void WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size);
+    /// Sets each tile's depth to that of its first live step and, if `clear`, every other tile's to 1.
+    void WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm::ivec2 size, bool clear);
     struct Program {
         unsigned Id = 0;
         int Screen = 0;
@@ -96,6 +102,9 @@ private:
     std::vector<Texture> _lightMaps;
     StillCache _still;
     const StillCache::Plan* _stillPlan = nullptr;
+    /// The plan of the list made ready, which `_readied` is.
+    const StillCache::Plan* _plan = nullptr;
+    const DrawList* _readied = nullptr;
     /// What each call of the frame draws with: a page on its way is drawn as clear.
     std::vector<StillCache::CallTextures> _bound;
     /// Drawn in place of a page that has not arrived: clear, so that what lies on the page is left out.

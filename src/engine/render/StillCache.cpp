@@ -255,20 +255,9 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
             if (tile.IsEmpty()) continue;
             ++shown;
             keeping += keeps[TileAt(x, y)];
-            const std::size_t first = _firstLive[TileAt(x, y)];
-            if (first == SIZE_MAX) continue;
-            const float depth = (float(first) - 0.5f) * _plan.DepthStep;
-            const auto add = [depth](std::vector<TileDepth>& depths, const Box& box) {
-                TileDepth* last = depths.empty() ? nullptr : &depths.back();
-                if (last && last->Depth == depth && last->Tile.Max == glm::ivec2{box.Min.x, box.Max.y} &&
-                    last->Tile.Min.y == box.Min.y) {
-                    last->Tile.Max.x = box.Max.x;
-                } else {
-                    depths.push_back({box, depth});
-                }
-            };
-            add(_plan.Depths, tile);
-            add(_plan.HeldDepths, Moved(tile, Held(tiles).front().second));
+            if (const std::size_t first = _firstLive[TileAt(x, y)]; first != SIZE_MAX) {
+                AddDepth(_plan.Depths, tile, DepthOf(first));
+            }
         }
     }
 
@@ -279,8 +268,21 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     for (int y = 0; y < _tiles.y; ++y) {
         for (int x = 0; x < _tiles.x; ++x) stale[TileAt(x, y)] = _wanted[TileAt(x, y)] != _held[HeldAt(x, y)];
     }
-    // Tiles a gap apart are redrawn together: a tile redrawn as it was costs less than more calls.
-    for (const Tiles& area : Cut(stale, {glm::ivec2{0}, _tiles}, 1)) AddRedraw(list, area);
+    // Tiles a gap apart are redrawn together: a tile redrawn as it was costs less than more calls. Only there does
+    // the cache's depth matter.
+    for (const Tiles& area : Cut(stale, {glm::ivec2{0}, _tiles}, 1)) {
+        AddRedraw(list, area);
+        for (int y = area.Min.y; y < area.Max.y; ++y) {
+            for (int x = area.Min.x; x < area.Max.x; ++x) {
+                const Tiles tiles{{x, y}, {x + 1, y + 1}};
+                const Box tile = BoxOf(tiles);
+                if (tile.IsEmpty()) continue;
+                const std::size_t first = _firstLive[TileAt(x, y)];
+                AddDepth(_plan.HeldDepths, Moved(tile, Held(tiles).front().second),
+                         first == SIZE_MAX ? 1.f : DepthOf(first));
+            }
+        }
+    }
     for (int y = 0; y < _tiles.y; ++y) {
         for (int x = 0; x < _tiles.x; ++x) _held[HeldAt(x, y)] = _wanted[TileAt(x, y)];
     }
@@ -315,6 +317,21 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         }
     }
     return &_plan;
+}
+
+float StillCache::DepthOf(std::size_t place) const {
+    return (float(place) - 0.5f) * _plan.DepthStep;
+}
+
+void StillCache::AddDepth(std::vector<TileDepth>& depths, const Box& tile, float depth) {
+    // Joined along a row, to keep the boxes few.
+    TileDepth* last = depths.empty() ? nullptr : &depths.back();
+    if (last && last->Depth == depth && last->Tile.Max == glm::ivec2{tile.Min.x, tile.Max.y} &&
+        last->Tile.Min.y == tile.Min.y) {
+        last->Tile.Max.x = tile.Max.x;
+    } else {
+        depths.push_back({tile, depth});
+    }
 }
 
 void StillCache::Light(const DrawList& list, const Op& op) {

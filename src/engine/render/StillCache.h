@@ -66,9 +66,9 @@ public:
         std::vector<Step> Redraw;
         /// Over the copy of the cache, where each step passes "greater".
         std::vector<Step> Live;
-        /// On the screen, for the live steps, and in the cache's picture, for the redrawn ones; every other tile has
-        /// depth 1.
+        /// On the screen, for the live steps, where every other tile has depth 1.
         std::vector<TileDepth> Depths;
+        /// In the cache's picture, for the redrawn steps: every tile that they are drawn over, and only those.
         std::vector<TileDepth> HeldDepths;
         std::vector<Copy> Copies;
         /// Of the cache's picture: the screen and a tile more each way, so that it can hold every tile that shows
@@ -145,6 +145,9 @@ private:
     /// Cuts the marked tiles inside `within` into boxes, as few as rows of runs allow.
     std::vector<Tiles> Cut(const std::vector<std::uint8_t>& marks, const Tiles& within, int gap) const;
     void AddRedraw(const DrawList& list, const Tiles& area);
+    /// Just before the step at that place.
+    float DepthOf(std::size_t place) const;
+    static void AddDepth(std::vector<TileDepth>& depths, const Box& tile, float depth);
 
     Plan _plan;
     glm::ivec2 _size{0};
