@@ -246,6 +246,7 @@ void Renderer::Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer
             }
         }
     }
+    if (_plan) RedrawStill(list, *_plan, size);
     _readied = &list;
 }
 
@@ -346,53 +347,57 @@ void Renderer::WriteDepths(const std::vector<StillCache::TileDepth>& depths, glm
     glEnable(GL_SCISSOR_TEST);
 }
 
-void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
-    const std::size_t screenQuad = list.Quads.size();
-    std::vector<std::size_t> mapOf(list.Calls.size());
+void Renderer::RunSteps(const DrawList& list, const StillCache::Plan& plan, const std::vector<StillCache::Step>& steps,
+                        glm::ivec2 size) {
+    Viewport(list, size);
+    for (const StillCache::Step& step : steps) {
+        const glm::ivec2 extent = step.Scissor.Max - step.Scissor.Min;
+        glScissor(step.Scissor.Min.x, step.Scissor.Min.y, extent.x, extent.y);
+        if (step.Call == StillCache::Step::CLEAR) {
+            glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
+            glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, _lightMaps[_mapOf[step.Call]].Id);
+            glBlendFunc(GL_DST_COLOR, GL_ZERO);
+            DrawQuads(list.Quads.size(), 1);
+        } else {
+            glUniform2f(Use(list, call, step.Move).Depth, float(2 * step.First + 2) * plan.DepthStep,
+                        2 * plan.DepthStep);
+            Bind(_bound[step.Call]);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            DrawQuads(step.First, step.Count);
+        }
+    }
+}
+
+void Renderer::RedrawStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size) {
+    _mapOf.assign(list.Calls.size(), 0);
     std::size_t maps = 0;
     for (std::size_t index = 0; index < list.Calls.size(); ++index) {
         if (!list.Calls[index].IsLighting) continue;
         if (_lightMaps.size() <= maps) _lightMaps.emplace_back();
         DrawLightMap(list.Calls[index], _lightMaps[maps], size);
-        mapOf[index] = maps++;
+        _mapOf[index] = maps++;
     }
-
-    const auto run = [&](const std::vector<StillCache::Step>& steps) {
-        Viewport(list, size);
-        for (const StillCache::Step& step : steps) {
-            const glm::ivec2 extent = step.Scissor.Max - step.Scissor.Min;
-            glScissor(step.Scissor.Min.x, step.Scissor.Min.y, extent.x, extent.y);
-            if (step.Call == StillCache::Step::CLEAR) {
-                glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
-                glClear(GL_COLOR_BUFFER_BIT);
-            } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
-                glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep,
-                            0);
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, _lightMaps[mapOf[step.Call]].Id);
-                glBlendFunc(GL_DST_COLOR, GL_ZERO);
-                DrawQuads(screenQuad, 1);
-            } else {
-                glUniform2f(Use(list, call, step.Move).Depth, float(2 * step.First + 2) * plan.DepthStep,
-                            2 * plan.DepthStep);
-                Bind(_bound[step.Call]);
-                glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                DrawQuads(step.First, step.Count);
-            }
-        }
-    };
+    if (_still.Picture.Size == plan.Size && plan.Redraw.empty()) return;
+    if (_still.Picture.Size != plan.Size) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _stillDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, plan.Size.x, plan.Size.y);
+    }
+    Attach(_still.Picture, plan.Size, _stillFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
     glEnable(GL_DEPTH_TEST);
-    if (_still.Picture.Size != plan.Size || !plan.Redraw.empty()) {
-        if (_still.Picture.Size != plan.Size) {
-            glBindRenderbuffer(GL_RENDERBUFFER, _stillDepth);
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, plan.Size.x, plan.Size.y);
-        }
-        Attach(_still.Picture, plan.Size, _stillFramebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _stillDepth);
-        WriteDepths(plan.HeldDepths, plan.Size, false);
-        glDepthFunc(GL_LESS);
-        run(plan.Redraw);
-    }
+    WriteDepths(plan.HeldDepths, plan.Size, false);
+    glDepthFunc(GL_LESS);
+    RunSteps(list, plan, plan.Redraw, size);
+    glDisable(GL_DEPTH_TEST);
+    // Drawn on the renderer's threads while the frame before is shown and this one is sent.
+    glFlush();
+}
+
+void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
     // Copied by drawing rather than by a blit, which the software renderer does at once, into a buffer that may
     // still be on its way to the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -414,7 +419,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     // The copy is drawn on the renderer's threads while the live steps are sent.
     glFlush();
     glDepthFunc(GL_GREATER);
-    run(plan.Live);
+    RunSteps(list, plan, plan.Live, size);
     glDisable(GL_DEPTH_TEST);
     for (const auto& programs : _programs) {
         for (const auto& panned : programs) {

@@ -50,8 +50,12 @@ private:
     void Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     void Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     void Finish(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
+    /// Draws the night's light maps and, into the cache, what the plan draws again, before the frame that copies it.
+    void RedrawStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size);
     /// Draws a window frame from what the cache keeps and what the plan draws over it.
     void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);
+    void RunSteps(const DrawList& list, const StillCache::Plan& plan, const std::vector<StillCache::Step>& steps,
+                  glm::ivec2 size);
     void Bind(const StillCache::CallTextures& textures) const;
     /// Whether a window frame into this framebuffer can have a depth buffer, which the cache's steps need.
     bool HasDepth(unsigned framebuffer, glm::ivec2 size);
@@ -105,6 +109,8 @@ private:
     /// The plan of the list made ready, which `_readied` is.
     const StillCache::Plan* _plan = nullptr;
     const DrawList* _readied = nullptr;
+    /// Of each call of lights in the list, its light map.
+    std::vector<std::size_t> _mapOf;
     /// What each call of the frame draws with: a page on its way is drawn as clear.
     std::vector<StillCache::CallTextures> _bound;
     /// Drawn in place of a page that has not arrived: clear, so that what lies on the page is left out.
