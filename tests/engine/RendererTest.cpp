@@ -240,6 +240,24 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
     }
 }
 
+TEST_F(StillFrames, AreTheSameWhenReadiedFirstAndWhenAPictureIsDrawnBetween) {
+    // As the window does: readied before the frame before is shown, and drawn after; now and then a picture of
+    // another frame at another size is drawn in between, as a snapshot taken mid-frame would be.
+    DrawList other;
+    Texture picture;
+    int kept = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Build(frame + 23, true);
+        other = _list;
+        Build(frame, true);
+        _renderer.Ready(_list, SIZE);
+        if (frame % 4 == 3) _renderer.DrawInto(other, picture, SIZE / 2);
+        ASSERT_EQ(DrawBothWays(), 0) << "frame " << frame;
+        kept += Live(_renderer) < SIZE.x * SIZE.y / 2;
+    }
+    EXPECT_GT(kept, 25);
+}
+
 TEST_F(StillFrames, LightTheTownAnewWhenItsColourOrLampsChange) {
     // The town stands still under its lamps; then the dusk deepens, and then the walker and its lamp move on.
     int kept = 0;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <malloc.h>
 
+#include <utility>
+
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlWindow.h"
@@ -92,10 +94,20 @@ void Display::Present() {
     const DrawList& list = Batch();
     Renderer& renderer = GetRenderer();
     renderer.Ready(list, Size);
+    // Where the window shows nothing of now, or a frame drawn at another size would be shown, this one is shown at
+    // once and the one before dropped.
+    const bool atOnce = _bShowAtOnce || _sentSize != Size;
     // The frame before was drawn while this one was made: it is shown now, and this one drawn while the next is made.
-    if (_bFrameSent) _window->Swap();
+    if (!atOnce) ShowSent();
     renderer.Draw(list, Size);
     _bFrameSent = true;
+    _sentSize = Size;
+    _bShowAtOnce = false;
+    if (atOnce) ShowSent();
+}
+
+void Display::ShowSent() {
+    if (std::exchange(_bFrameSent, false)) _window->Swap();
 }
 
 bool Display::SavePicture(const std::filesystem::path& file) {

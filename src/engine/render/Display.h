@@ -38,8 +38,14 @@ public:
     /// Whether the screen may dim and sleep while the game runs. A window opened later follows it too.
     void SetScreenSleep(bool allowed);
     bool IsScreenSleepAllowed() const { return _bScreenSleep; }
-    /// Draws the scene as it stands into the window, to be shown by the next call, and shows the frame before.
+    /// Draws the scene as it stands into the window, to be shown by the next call, and shows the frame before. The
+    /// window's first frame, the first after `ShowNextAtOnce` and the first at a new size are shown at once.
     void Present();
+    /// Shows the frame that the last Present drew, if it is not shown yet: for a frame that draws nothing new.
+    void ShowSent();
+    /// For when the window shows nothing worth keeping, as when it comes back from the background: the next frame
+    /// is shown as soon as it is drawn, and the one drawn before is dropped.
+    void ShowNextAtOnce() { _bShowAtOnce = true; }
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
     /// Draws what the main camera sees, without the canvases, into a sprite that holds it until the next call.
@@ -68,6 +74,8 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Photo> _photo;
     bool _bScreenSleep = true;
-    /// Whether a frame has been drawn into the window and not yet shown.
+    /// Whether a frame has been drawn into the window and not yet shown, and at what size.
     bool _bFrameSent = false;
+    Vec2 _sentSize{0};
+    bool _bShowAtOnce = true;
 };

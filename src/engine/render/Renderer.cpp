@@ -393,7 +393,7 @@ void Renderer::RedrawStill(const DrawList& list, const StillCache::Plan& plan, g
     glDepthFunc(GL_LESS);
     RunSteps(list, plan, plan.Redraw, size);
     glDisable(GL_DEPTH_TEST);
-    // Drawn on the renderer's threads while the frame before is shown and this one is sent.
+    // Drawn on the renderer's threads while the rest of the frame is sent; a swap waits for it as for all sent before.
     glFlush();
 }
 
