@@ -38,8 +38,9 @@ public:
     /// Whether the screen may dim and sleep while the game runs. A window opened later follows it too.
     void SetScreenSleep(bool allowed);
     bool IsScreenSleepAllowed() const { return _bScreenSleep; }
-    /// Draws the scene as it stands into the window, to be shown by the next call, and shows the frame before. The
-    /// window's first frame, the first after `ShowNextAtOnce` and the first at a new size are shown at once.
+    /// Draws the scene as it stands into the window, to be shown by the next call or `ShowSent`, and shows the frame
+    /// before. The window's first frame, the first after `ShowNextAtOnce` and the first at a new size are shown at
+    /// once.
     void Present();
     /// Shows the frame that the last Present drew, if it is not shown yet: for a frame that draws nothing new.
     void ShowSent();
