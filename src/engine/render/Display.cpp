@@ -16,6 +16,8 @@ namespace {
 
 constexpr int JPEG_QUALITY = 92;
 constexpr int MMAP_THRESHOLD = 1 << 20;
+/// Five seconds at the frame rate wanted; a trim takes a few milliseconds.
+constexpr int FRAMES_BETWEEN_TRIMS = 300;
 
 bool Write(const Texture& picture, const std::filesystem::path& file) {
     const std::filesystem::path kind = file.extension();
@@ -104,6 +106,12 @@ void Display::Present() {
     _sentSize = Size;
     _bShowAtOnce = false;
     if (atOnce) ShowSent();
+    // What the renderer takes for a frame and frees once it is drawn leaves free pages between used ones, which the
+    // heap gives back only when asked.
+    if (++_framesSinceTrim >= FRAMES_BETWEEN_TRIMS) {
+        _framesSinceTrim = 0;
+        malloc_trim(0);
+    }
 }
 
 void Display::ShowSent() {

@@ -79,4 +79,5 @@ private:
     bool _bFrameSent = false;
     Vec2 _sentSize{0};
     bool _bShowAtOnce = true;
+    int _framesSinceTrim = 0;
 };
