@@ -136,27 +136,35 @@ void WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(WholeFrame)->ArgName("night")->Arg(0)->Arg(1)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+constexpr int FINGER = 0;
+constexpr int FRAMES_EACH_WAY = 20;
+
+/// How far along its way a finger that goes to and fro is at a frame: from 0 to FRAMES_EACH_WAY and back.
+float ToAndFro(int frame) {
+    const int within = frame % (2 * FRAMES_EACH_WAY);
+    return static_cast<float>(within < FRAMES_EACH_WAY ? within : 2 * FRAMES_EACH_WAY - within);
+}
+
+/// Where that finger is on the screen, dragging half a screen a second from its middle.
+Vec2 DraggedTo(int frame) {
+    const Vec2 size = Display::Instance().Size;
+    return size / 2.f + Vec2{size.x / 2 / FRAMES_PER_SECOND * ToAndFro(frame), 0};
+}
+
 /// The fullest town by day while a finger drags the camera to and fro, half a screen a second, and then pinches it
 /// in and out.
 void MovingFrame(benchmark::State& state) {
-    constexpr int FINGER = 0;
-    constexpr int FRAMES_EACH_WAY = 20;
     constexpr float PINCH_SPAN = 600;
     HoldRendererThreads();
     Harness game;
     LaunchSettled(game, false);
-    const Vec2 middle = Display::Instance().Size / 2.f;
-    const float step = Display::Instance().Size.x / 2 / FRAMES_PER_SECOND;
     const int dragged = static_cast<int>(state.max_iterations / 2);
     Input& input = Input::Instance();
     TimeFrames(state, game, [&](int frame) {
-        const int within = frame % (2 * FRAMES_EACH_WAY);
-        const float way = static_cast<float>(within < FRAMES_EACH_WAY ? within : 2 * FRAMES_EACH_WAY - within);
-        const Vec2 at = middle + Vec2{step * way, 0};
-        if (frame == 0) return input.Press(FINGER, at);
-        if (frame < dragged) return input.Move(FINGER, at);
-        if (frame == dragged) input.Release(FINGER, at);
-        input.Pinch(PINCH_SPAN * (1 + way / FRAMES_EACH_WAY / 2));
+        if (frame == 0) return input.Press(FINGER, DraggedTo(frame));
+        if (frame < dragged) return input.Move(FINGER, DraggedTo(frame));
+        if (frame == dragged) input.Release(FINGER, DraggedTo(frame));
+        input.Pinch(PINCH_SPAN * (1 + ToAndFro(frame) / FRAMES_EACH_WAY / 2));
     });
     input.EndPinch();
 }
@@ -164,22 +172,15 @@ BENCHMARK(MovingFrame)->Iterations(80)->UseManualTime()->Unit(benchmark::kMillis
 
 /// The fullest town by day while a finger drags it to and fro, half a screen a second, as a player pans it.
 void PanFrame(benchmark::State& state) {
-    constexpr int FINGER = 0;
-    constexpr int FRAMES_EACH_WAY = 20;
     HoldRendererThreads();
     Harness game;
     LaunchSettled(game, false);
-    const Vec2 middle = Display::Instance().Size / 2.f;
-    const float step = Display::Instance().Size.x / 2 / FRAMES_PER_SECOND;
     Input& input = Input::Instance();
     TimeFrames(state, game, [&](int frame) {
-        const int within = frame % (2 * FRAMES_EACH_WAY);
-        const float way = static_cast<float>(within < FRAMES_EACH_WAY ? within : 2 * FRAMES_EACH_WAY - within);
-        const Vec2 at = middle + Vec2{step * way, 0};
-        if (frame == 0) return input.Press(FINGER, at);
-        input.Move(FINGER, at);
+        if (frame == 0) return input.Press(FINGER, DraggedTo(frame));
+        input.Move(FINGER, DraggedTo(frame));
     });
-    input.Release(FINGER, middle);
+    input.Release(FINGER, DraggedTo(0));
 }
 BENCHMARK(PanFrame)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
