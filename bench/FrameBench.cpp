@@ -99,6 +99,7 @@ void TimeFrames(benchmark::State& state, Harness& game, const std::function<void
         state.SetIterationTime(wall.back() / 1000);
     }
     state.counters["p50_ms"] = Quantile(wall, 0.5);
+    state.counters["max_ms"] = std::ranges::max(wall);
     state.counters["draw_p50_ms"] = Quantile(drawing, 0.5);
     state.counters["cpu_p50_ms"] = Quantile(cpu, 0.5);
     state.counters["cores"] = Quantile(cpu, 0.5) / Quantile(wall, 0.5);
