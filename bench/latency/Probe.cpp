@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,20 +97,7 @@ public:
         const Clock::time_point until = Clock::now() + std::chrono::microseconds(long(ms * 1000));
         while (true) {
             while (XPending(_display)) {
-                XEvent event;
-                XNextEvent(_display, &event);
-                if (event.type != _damageEvent + DAMAGE_NOTIFY) continue;
-                const Clock::time_point now = Clock::now();
-                if (std::getenv("PROBE_TRACE")) {
-                    const auto* area =
-                        reinterpret_cast<const short*>(reinterpret_cast<const char*>(&event) + DAMAGE_AREA);
-                    std::fprintf(stderr, "  damage %.1f: %d %d %d %d\n", Ms(_made, now), area[0], area[1], area[2],
-                                 area[3]);
-                }
-                // A swap's picture may come in more than one piece.
-                if (Ms(_lastSwap, now) < 0.5) continue;
-                _lastSwap = now;
-                return now;
+                if (Take()) return _lastSwap;
             }
             const double left = Ms(Clock::now(), until);
             if (left <= 0) return std::nullopt;
@@ -126,11 +114,10 @@ public:
     }
 
     void Drop() {
-        while (XPending(_display)) {
-            XEvent event;
-            XNextEvent(_display, &event);
-        }
+        while (XPending(_display)) Take();
     }
+    /// Between the last swap and the one before it.
+    double FrameMs() const { return Ms(_swapBefore, _lastSwap); }
 
     Grey Read(int x, int y, int w, int h) {
         if (!_image || _image->width != w || _image->height != h) Share(w, h);
@@ -148,6 +135,22 @@ public:
     }
 
 private:
+    /// Takes the next event, and says whether it was a new swap.
+    bool Take() {
+        XEvent event;
+        XNextEvent(_display, &event);
+        if (event.type != _damageEvent + DAMAGE_NOTIFY) return false;
+        const Clock::time_point now = Clock::now();
+        if (std::getenv("PROBE_TRACE")) {
+            const auto* area = reinterpret_cast<const short*>(reinterpret_cast<const char*>(&event) + DAMAGE_AREA);
+            std::fprintf(stderr, "  damage %.1f: %d %d %d %d\n", Ms(_made, now), area[0], area[1], area[2], area[3]);
+        }
+        // A swap's picture may come in more than one piece.
+        if (Ms(_lastSwap, now) < 0.5) return false;
+        _swapBefore = std::exchange(_lastSwap, now);
+        return true;
+    }
+
     void Share(int w, int h) {
         if (_image) {
             XShmDetach(_display, &_shared);
@@ -173,6 +176,7 @@ private:
     XImage* _image{};
     XShmSegmentInfo _shared{};
     Clock::time_point _lastSwap{};
+    Clock::time_point _swapBefore{};
     Clock::time_point _made = Clock::now();
 };
 
@@ -201,8 +205,9 @@ int Shift(const Grey& before, const Grey& now, int from, int to, int margin) {
     return best;
 }
 
-void Report(const char* name, double ms, int swaps) {
-    std::printf("{\"case\": \"%s\", \"ms\": %.1f, \"swaps\": %d}\n", name, ms, swaps);
+/// With how long the frame that showed it took from the swap before.
+void Report(const char* name, double ms, int swaps, double frameMs) {
+    std::printf("{\"case\": \"%s\", \"ms\": %.1f, \"swaps\": %d, \"frame_ms\": %.1f}\n", name, ms, swaps, frameMs);
     std::fflush(stdout);
 }
 
@@ -222,9 +227,9 @@ void Step(Probe& screen, const char* name, int& x, int y, int step) {
         const Grey now = screen.Read(x - step - BOX_W / 2, y - BOX_H / 2, BOX_W, BOX_H);
         const int moved = Shift(before, now, std::min(0, step) - 4, std::max(0, step) + 4, MARGIN);
         if (std::abs(moved) * 2 >= std::abs(step) && (moved > 0) == (step > 0))
-            return Report(name, Ms(input, *swap), swaps);
+            return Report(name, Ms(input, *swap), swaps, screen.FrameMs());
     }
-    Report(name, -1, swaps);
+    Report(name, -1, swaps, 0);
 }
 
 }  // namespace
@@ -287,7 +292,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%.1f ms: %.2f (noise %.2f)\n", Ms(input, *swap), difference, noise);
             if (difference > 2 * noise + 2) break;
         }
-        Report(argc > 8 ? argv[8] : "tap", swap ? Ms(input, *swap) : -1, swaps);
+        Report(argc > 8 ? argv[8] : "tap", swap ? Ms(input, *swap) : -1, swaps, swap ? screen.FrameMs() : 0);
     } else if (kind == "flow") {
         constexpr double SPEED = 0.3;  // pixels a millisecond
         constexpr int WIDE = 1400;
