@@ -56,6 +56,7 @@ protected:
 
     /// Whatever was running is killed.
     void Start(const std::string& device, const Action& beforehand = {}) {
+        if (_services && DataMgr::Find()) Data().EndStep();
         _services.reset();
         _services.emplace();
         _settings.DataDir = _folder.Path() / device;
@@ -78,6 +79,8 @@ protected:
         FirebaseTriggerMgr::Instance().OnSecondDevice.Add(this, [this] { _bSecondDevice = true; });
         FirebaseTriggerMgr::Instance().Init();
         Sync().Reconcile({});
+        // The start-up's frame ends.
+        Data().EndStep();
     }
 
     void Play(int town, double minutes) {
@@ -123,6 +126,7 @@ TEST_F(CloudSyncTest, TheLongerGameWinsAndTheCloudsAsksFirst) {
         EXPECT_EQ(CloudTown(), asks ? NEW_TOWN : OLD_TOWN);
         EXPECT_FALSE(_bSecondDevice);
         Sync().KeepDeviceData();
+        Data().EndStep();
         EXPECT_EQ(CloudTown(), OLD_TOWN);
     }
 }
@@ -151,6 +155,7 @@ TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
     EXPECT_EQ(CloudTown(), OLD_TOWN);
 
     Sync().KeepDeviceData();
+    Data().EndStep();
     EXPECT_EQ(CloudTown(), NEW_TOWN);
     EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
 }
@@ -176,7 +181,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     Start("phone", [] { Store().SetString("InGameData", "{smudged"); });
     EXPECT_TRUE(_bAsked);
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
     Wait(40);
 
     Start("phone");
@@ -184,7 +189,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     EXPECT_EQ(Store().GetString("InGameData.unreadable"), "{smudged");
     ASSERT_TRUE(Sync().UseCloudData());
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
 
     Start("phone");
     EXPECT_FALSE(_bAsked);
@@ -301,6 +306,7 @@ TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     Wait(1);
     ASSERT_TRUE(Data().PostBox->PersonalPostBox.contains("O_1"));
     Data().PostBox->ReceiveMail("O_1", {});
+    Data().EndStep();
     EXPECT_TRUE(OperatorAccess().Get(box).is_null());
 }
 

@@ -71,7 +71,6 @@ void WhackAMole::CatchedMole() {
 // The game stays current, and the town taken, until the result popup closes.
 void WhackAMole::GameOver(bool cleared) {
     // The result popup pays as it opens; the result goes to the device with it.
-    const SaveTogether together;
     MiniGameMgr::Instance().SetOffPlayingMiniGame();
     SetActive(false);
     UIPopups::ShowWhackAMolePopup(cleared ? WhackAMolePopup::SUCCESS : WhackAMolePopup::FAILURE, false);

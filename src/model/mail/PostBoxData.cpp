@@ -125,14 +125,12 @@ void PostBoxData::CheckReceiveTime() {
 void PostBoxData::ReceiveMail(const std::string& key, Vec2 clickPos) {
     Mails& box = OfficialPostBox.contains(key) ? OfficialPostBox : PersonalPostBox;
     if (!box.contains(key)) return;
-    const SaveTogether together;
     const MailItem mail = Retire(box, key, eMailState::Received);
     DataMgr::Instance().Wealth->OnRewardClaimed.Raise(mail.Asset(), mail.Count(), clickPos);
     Save();
 }
 
 void PostBoxData::ReceiveAllMail() {
-    const SaveTogether together;
     for (const eMailBox box : BOXES) {
         for (const std::string& key : KeysOf(Box(box))) {
             const MailItem mail = Retire(Box(box), key, eMailState::Received);
@@ -163,7 +161,6 @@ void PostBoxData::CheckNotice() {
 void PostBoxData::Save() {
     CheckNotice();
     LocalSave();
-    FlushSave();
     DataMgr::Instance().FirebaseSave();
 }
 
