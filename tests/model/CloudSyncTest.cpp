@@ -1,6 +1,9 @@
 #include "model/account/CloudSync.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "foundation/time/TimeMgr.h"
 #include "model/account/CloudMail.h"
@@ -308,6 +311,40 @@ TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     Data().PostBox->ReceiveMail("O_1", {});
     Data().EndStep();
     EXPECT_TRUE(OperatorAccess().Get(box).is_null());
+}
+
+// The cloud must never hold what the device does not: a claim's cloud write waits for the flush that stores it.
+TEST_F(CloudSyncTest, TheCloudIsWrittenOnlyOnceTheDeviceHasStoredTheStep) {
+    PlayOldTownOnPhone();
+    std::optional<bool> sent;
+    const auto save = [&] {
+        sent.reset();
+        Town() = NEW_TOWN;
+        Data().LocalSave();
+        Data().FirebaseSave([&] { sent = true; }, [&] { sent = false; });
+    };
+    // Until the step ends, nothing is sent; a full disk then fails the device's flush, and the cloud is not written
+    // either.
+    save();
+    EXPECT_FALSE(sent.has_value());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store().SetString("ballast", std::string(100'000, 'x'));
+    const bool stored = Data().EndStep();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(sent, false);
+    Wait(1);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+
+    save();
+    EXPECT_TRUE(Data().EndStep());
+    EXPECT_TRUE(Eventually([&] { return sent.has_value(); }));
+    EXPECT_EQ(sent, true);
+    EXPECT_EQ(CloudTown(), NEW_TOWN);
 }
 
 TEST_F(CloudSyncTest, AFullTownSurvivesAHostedDatabase) {

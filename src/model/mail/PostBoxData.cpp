@@ -89,11 +89,14 @@ void PostBoxData::Load(eMailBox box, Action completeAction, Action failAction) {
     });
 }
 
+// A mail that arrives is stored on the device in the step that brings it: once taken, the cloud's copy goes, and a
+// restart sends the device's post box back up.
 void PostBoxData::Merge(eMailBox box, const Children& children) {
     for (const auto& [key, json] : children) {
         if (IsKeyTaken(key)) continue;
         if (std::optional<MailItem> mail = MailItem::Parse(json)) {
             Box(box).emplace(key, std::move(*mail));
+            LocalSave();
         } else {
             Log::Warning("The mail {:.40} cannot be read, and is skipped", key);
         }
