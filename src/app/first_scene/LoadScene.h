@@ -16,12 +16,16 @@ public:
 
     void CheckInternet();
     void ShowCheckInternet();
+    /// Offers the device's town signed out, or another try.
+    void ShowSignInRefused();
     void CheckUpdate();
 
 private:
     void Bind(Binder& bind) override;
     void OnStart() override { CheckInternet(); }
     void OnClickConfirm();
+    void OnClickPlaySignedOut();
+    void OnClickRetrySignIn();
     void OnClickGoToStore();
     Routine LoadSceneProcess();
     Routine PreloadArt();
@@ -30,6 +34,7 @@ private:
     Node* _versionUpdate{};
     TermsAndConditionsPopup* _termsAndConditions{};
     Node* _checkInternet{};
+    Node* _signInRefused{};
     Slider* slider_asyncOperation{};
     Text* txt_async{};
 };
