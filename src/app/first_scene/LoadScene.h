@@ -17,12 +17,15 @@ public:
     void CheckInternet();
     void ShowCheckInternet();
     void CheckUpdate();
+    /// The game's own notice of what it keeps, for a game with no privacy address.
+    void ShowNotice();
 
 private:
     void Bind(Binder& bind) override;
     void OnStart() override { CheckInternet(); }
     void OnClickConfirm();
     void OnClickGoToStore();
+    void OnClickCloseNotice();
     Routine LoadSceneProcess();
     Routine PreloadArt();
     void ShowProgress(float progress);
@@ -30,6 +33,7 @@ private:
     Node* _versionUpdate{};
     TermsAndConditionsPopup* _termsAndConditions{};
     Node* _checkInternet{};
+    Node* _notice{};
     Slider* slider_asyncOperation{};
     Text* txt_async{};
 };
