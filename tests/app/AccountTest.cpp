@@ -196,6 +196,7 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     Launch({.Settings = {}, .Town = SharePath("source/tests/towns/mid.json")});
     Settle();
     Settings::Instance().Player = "ann";
+    Settings::Instance().SupportMail = "help@brindlemoor.test";
     UIPopups::ShowOptionPopup(1);
     TapWhenShown("btn_login");
     TapWhenShown("btn_cloudSave");
@@ -206,7 +207,36 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
 
     Tap("btn_sendMail");
     const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
-    EXPECT_TRUE(mail.starts_with("mailto:?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version")) << mail;
+    EXPECT_TRUE(
+        mail.starts_with("mailto:help@brindlemoor.test?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version"))
+        << mail;
+}
+
+TEST_F(Account, WithoutAddressesHelpShowsTheNoticeAndOffersNoMail) {
+    Start("mid");
+    for (const char* button : {"btn_termsOfUse", "btn_privacy"}) {
+        UIPopups::ShowOptionPopup(1);
+        Until(button, 1);
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("btn_sendMail"));
+        Tap(button);
+        Until("NoticePopup/btn_confirm", 1);
+        Wait(0.5);
+        EXPECT_EQ(Overflowing(), std::vector<std::string>());
+        Tap("NoticePopup/btn_confirm");
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("NoticePopup")) << button;
+        EXPECT_TRUE(IsVisible("OptionPopup")) << "the settings wait beneath";
+        Back();
+        Wait(0.5);
+    }
+    EXPECT_TRUE(static_cast<VirtualDevice&>(Device::Instance()).Opened.empty());
+
+    Settings::Instance().PrivacyUrl = "https://brindlemoor.test/privacy";
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_privacy");
+    EXPECT_EQ(static_cast<VirtualDevice&>(Device::Instance()).Opened,
+              std::vector<std::string>{Settings::Instance().PrivacyUrl});
 }
 
 TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {

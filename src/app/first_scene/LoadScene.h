@@ -19,6 +19,8 @@ public:
     /// Offers the device's town signed out, or another try.
     void ShowSignInRefused();
     void CheckUpdate();
+    /// The game's own notice of what it keeps, for a game with no privacy address.
+    void ShowNotice();
 
 private:
     void Bind(Binder& bind) override;
@@ -27,6 +29,7 @@ private:
     void OnClickPlaySignedOut();
     void OnClickRetrySignIn();
     void OnClickGoToStore();
+    void OnClickCloseNotice();
     Routine LoadSceneProcess();
     Routine PreloadArt();
     void ShowProgress(float progress);
@@ -35,6 +38,7 @@ private:
     TermsAndConditionsPopup* _termsAndConditions{};
     Node* _checkInternet{};
     Node* _signInRefused{};
+    Node* _notice{};
     Slider* slider_asyncOperation{};
     Text* txt_async{};
 };

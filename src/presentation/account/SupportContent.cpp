@@ -44,8 +44,9 @@ std::string SupportMailBody() {
         DataMgr::Instance().Auth->UserID, screen.x, screen.y);
 }
 
+// Without an address of its own, the game's notice says what it keeps.
 void OpenPage(const std::string& address) {
-    address.empty() ? UIMessages::ShowDefaultMessage(ToI2("NoSuchPage")) : Device::Instance().OpenAddress(address);
+    address.empty() ? UIPopups::ShowNoticePopup() : Device::Instance().OpenAddress(address);
 }
 
 }  // namespace
@@ -59,9 +60,12 @@ void SupportContent::Bind(Binder& bind) {
     BIND_HANDLER(OnClickTermsOfUse);
     BIND_HANDLER(OnClickPrivacy);
     BIND_HANDLER(OnClickDeleteData);
+    BIND(btn_sendMail);
 }
 
 void SupportContent::OnEnable() {
+    // A mail with nobody to go to helps no one.
+    btn_sendMail->SetActive(!Settings::Instance().SupportMail.empty());
     UpdateUI();
     SetSaving(false);
 }
