@@ -548,13 +548,20 @@ def kill_at_every_write(driver, killer, kinds, per_kind, seed):
             writes = len(plans)
             chance = random.Random(f"{seed} {kind}")
             plans += [chance.uniform(0.0001, 0.007) for _ in range(max(3, per_kind - writes))]
-            kept = claim.kill(driver, killer, Path(base, "paid"), {"KILL_AFTER": str(claim.paid_by)}, paid=True)
+            kept, broken = 0, []
+            tries = [(Path(base, "paid"), {"KILL_AFTER": str(claim.paid_by)}, None, True)]
             for index, plan in enumerate(plans):
                 env, delay = (plan, None) if isinstance(plan, dict) else ({}, plan)
-                kept += claim.kill(driver, killer, Path(base, str(index)), env, delay)
-            return f"{kind}: {len(plans) + 1} kills ({writes} at its writes {claim.first}..{claim.last}, one as its tap " \
-                   f"ended), " \
-                   f"{kept} kept all of it, the rest none"
+                tries.append((Path(base, str(index)), env, delay, False))
+            for where, env, delay, paid in tries:
+                try:
+                    kept += claim.kill(driver, killer, where, env, delay, paid)
+                except AssertionError as error:
+                    broken.append(str(error))
+            told = f"{kind}: {len(tries)} kills ({writes} at its writes {claim.first}..{claim.last}, one as its tap " \
+                   f"ended), {kept} kept all of it"
+            assert not broken, f"{told}; {len(broken)} broke it, the first {broken[0]}"
+            return f"{told}, the rest none"
 
         futures = {kind: pool.submit(one, kind) for kind in kinds}
         for kind, future in futures.items():
