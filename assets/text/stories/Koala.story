@@ -15,7 +15,7 @@ Granny: So I was. I had on my yellow frock, and there was one toffee apple left.
 Granny: I reached for it, and so did a young fellow with ears like two cabbages. | 손을 뻗었더니 귀가 배추만 한 총각도 손을 뻗지 뭐냐.
 ? Who got the apple? | 사탕은 누가 가졌어요?
 ? Was he handsome? | 잘생겼던가요?
-Granny: One thing at a time, dear. We were both stuck to it. It was very good toffee. | 차근차근 하자꾸나. 둘 다 손이 붙어 버렸어. 엿이 참 좋았거든.
+Granny: One thing at a time, dear. We were both stuck to it. It was very good toffee. | 차근차근 하자꾸나. 둘 다 손이 붙어 버렸어. 사탕이 어찌나 끈적하던지.
 Granny: So we had to go round the whole fair together. Swingboats and all. | 그래서 축제를 내내 같이 돌았지. 그네도 같이 타고.
 Mayor: And then? | 그래서요?
 Granny: Then at midnight he turned to me, very solemn, and he said... zzz. | 자정이 되니 그이가 날 보고 진지하게 말하기를... 쿨쿨.
