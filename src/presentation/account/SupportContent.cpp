@@ -115,7 +115,7 @@ void SupportContent::OnClickCloudSave() {
         };
     };
     SetSaving(true);
-    DataMgr::Instance().FirebaseSave(finishWith(ToI2("SaveDataToCloud")), finishWith(ToI2("ServerConnectFailed")));
+    DataMgr::Instance().FirebaseSave(finishWith(ToI2("SaveDataToCloud")), finishWith(ToI2("CloudSaveFailed")));
 }
 
 void SupportContent::OnClickSendMail() {
