@@ -293,6 +293,88 @@ TEST_F(CloudSyncTest, DeletionTakesThePlayersMilestonesAndLeavesOthers) {
     }
 }
 
+TEST_F(CloudSyncTest, ADeletionWhoseAnswerWasLostWritesNothingBackAndIsFinishedByTheNextTry) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    for (const std::string& milestone : SiteTable::GetMilestones()) Data().WriteHighUserInfo(milestone);
+    ASSERT_TRUE(Eventually([] { return OperatorAccess().Get("HighUser").size() == 2; }));
+    const std::string id = AccountMgr::UserID();
+
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    const AccountDeletion& deletion = AccountDeletion::Instance();
+    EXPECT_TRUE(deletion.HasBegun());
+    EXPECT_TRUE(deletion.IsDone(eDeletionStep::Milestones));
+    EXPECT_FALSE(deletion.IsDone(eDeletionStep::Account));
+    // The town plays on, on the device alone: not the auto-save, a milestone nor the save button brings it back.
+    Town() = NEW_TOWN;
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
+
+    // The account is gone already, which is what was asked.
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+}
+
+TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/Users/");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+
+    Start("phone");
+    EXPECT_EQ(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
+TEST_F(CloudSyncTest, DeletionTakesTheAnonymousAccountThatWasLinkedAway) {
+    for (const bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "hosted" : "embedded");
+        if (hosted) _server.emplace().PointAt(_settings);
+        _settings.Player = "ann";
+        PlayOldTownOnPhone();
+        PlayNewTownAsGuest();
+        const std::string guest = AccountMgr::UserID();
+        Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+        ASSERT_TRUE(Eventually([&] { return OperatorAccess().Get("HighUser").size() == 1; }));
+        AccountMgr::Instance().LinkAccount({}, {});
+        ASSERT_TRUE(Eventually([&] { return _bAsked; }));
+        ASSERT_NE(AccountMgr::UserID(), guest);
+        Sync().KeepDeviceData();
+
+        EXPECT_TRUE(Succeeds(DeleteAuth));
+        EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+        EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+        EXPECT_FALSE(std::filesystem::exists(_settings.DataDir / (hosted ? "refresh-token" : "anonymous-id")));
+        _settings.Player.clear();
+        Start("tablet");
+        EXPECT_NE(AccountMgr::UserID(), guest);
+    }
+}
+
+TEST_F(CloudSyncTest, ACredentialIsReadWholeFromItsFile) {
+    _server.emplace().PointAt(_settings);
+    std::set<std::string> ids;
+    for (const char* credential : {"{\"sub\": \"ann\"}\n", "{\"sub\": \"bob\"}\n", "\n{\"sub\": \"bob\"}"}) {
+        std::ofstream(_settings.IdTokenFile) << credential;
+        Start("phone");
+        ids.insert(AccountMgr::UserID());
+    }
+    EXPECT_EQ(ids.size(), 2u);
+}
+
 TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     PlayOldTownOnPhone();
     const std::string box = CloudPaths::PersonalMail(AccountMgr::UserID());

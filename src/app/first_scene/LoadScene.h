@@ -16,6 +16,8 @@ public:
 
     void CheckInternet();
     void ShowCheckInternet();
+    /// Offers the device's town signed out, or another try.
+    void ShowSignInRefused();
     void CheckUpdate();
     /// The game's own notice of what it keeps, for a game with no privacy address.
     void ShowNotice();
@@ -24,6 +26,8 @@ private:
     void Bind(Binder& bind) override;
     void OnStart() override { CheckInternet(); }
     void OnClickConfirm();
+    void OnClickPlaySignedOut();
+    void OnClickRetrySignIn();
     void OnClickGoToStore();
     void OnClickCloseNotice();
     Routine LoadSceneProcess();
@@ -33,6 +37,7 @@ private:
     Node* _versionUpdate{};
     TermsAndConditionsPopup* _termsAndConditions{};
     Node* _checkInternet{};
+    Node* _signInRefused{};
     Node* _notice{};
     Slider* slider_asyncOperation{};
     Text* txt_async{};

@@ -6,6 +6,7 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/Terms.h"
 #include "model/account/AccountMgr.h"
+#include "model/account/CloudSync.h"
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
 #include "platform/cloud/GamesSignIn.h"
@@ -108,14 +109,16 @@ void SupportContent::OnClickLogin() {
 }
 
 void SupportContent::OnClickCloudSave() {
-    const auto finishWith = [this](const std::string& message) {
-        return [this, message] {
-            UIMessages::ShowDefaultMessage(message);
-            SetSaving(false);
-        };
+    const auto finish = [this](bool saved) {
+        // A refusal means that the server was reached; anything else may be the connection.
+        const bool refused = !saved && CloudSync::Instance().WasLastSaveRefused();
+        UIMessages::ShowDefaultMessage(ToI2(saved     ? "SaveDataToCloud"
+                                            : refused ? "CloudSaveRefused"
+                                                      : "CloudSaveFailed"));
+        SetSaving(false);
     };
     SetSaving(true);
-    DataMgr::Instance().FirebaseSave(finishWith(ToI2("SaveDataToCloud")), finishWith(ToI2("CloudSaveFailed")));
+    DataMgr::Instance().FirebaseSave([finish] { finish(true); }, [finish] { finish(false); });
 }
 
 void SupportContent::OnClickSendMail() {
