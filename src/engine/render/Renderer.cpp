@@ -52,26 +52,28 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-/// Of a panned list: a light map's texels, a power of two each way, so that where a pixel samples it is worked out
-/// exactly wherever it lies, with a texel more than the screen each way, so that no pixel samples past its edge.
-glm::ivec2 PannedLightMapSize(glm::ivec2 size) {
+/// Of a light map that follows the world: its texels, a power of two each way, so that where a pixel samples it is
+/// worked out exactly wherever it lies, with a texel more than the screen each way, so that no pixel samples past its
+/// edge.
+glm::ivec2 FollowingLightMapSize(glm::ivec2 size) {
     const glm::ivec2 least = (size + LIGHT_MAP_DIVISOR - 1) / LIGHT_MAP_DIVISOR + 3;
     return {std::bit_ceil(unsigned(least.x)), std::bit_ceil(unsigned(least.y))};
 }
 
-/// Of a panned list: where a light map's corner lies among the call's quads, on their grid of texels, more than a
-/// texel below and left of the screen whose corner they place at `placed`. The map so follows what it lights by
-/// whole texels.
-glm::ivec2 PannedLightCorner(glm::ivec2 placed) {
+/// Where a light map's corner lies, on the grid of texels of what the call's quads place, more than a texel below and
+/// left of the screen whose corner they place at `placed`. The map so follows what it lights by whole texels.
+glm::ivec2 LightCorner(glm::ivec2 placed) {
     const auto below = [](int at) {
         return (at >= 0 ? at / LIGHT_MAP_DIVISOR : -((LIGHT_MAP_DIVISOR - 1 - at) / LIGHT_MAP_DIVISOR)) - 1;
     };
     return glm::ivec2{below(-placed.x), below(-placed.y)} * LIGHT_MAP_DIVISOR;
 }
 
-/// Of a call in a panned list: where the quads place the screen's corner.
+/// Where the call's quads place the screen's corner, to whole pixels: of the world, as far from it as the view has
+/// moved it.
 glm::ivec2 PlacedAt(const DrawList& list, const DrawList::Call& call) {
-    return list.IsPanned && call.IsWorld ? list.Pan : glm::ivec2{0};
+    if (!call.IsWorld) return glm::ivec2{0};
+    return list.IsPanned ? list.Pan : glm::ivec2(glm::round(list.WorldOrigin));
 }
 
 void Scissor(const Rect& clip) {
@@ -255,10 +257,10 @@ void Renderer::Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer
     _plan = everyPage || !HasDepth(framebuffer, size) ? nullptr : _still.Prepare(list, _bound, size);
     if (!everyPage) _stillPlan = _plan;
 
-    // After the list's own quads comes one over the whole screen, for the light; in a panned list, one over a light
-    // map, moved where the map lies.
-    const Rect lit =
-        list.IsPanned ? Rect{Vec2{0}, Vec2(PannedLightMapSize(size) * LIGHT_MAP_DIVISOR)} : Rect{Vec2{0}, Vec2(size)};
+    // After the list's own quads comes one for the light: over the whole screen, or over a light map that follows the
+    // world, moved where the map lies.
+    const Rect lit = DrawsPanned(Vec2(size)) ? Rect{Vec2{0}, Vec2(FollowingLightMapSize(size) * LIGHT_MAP_DIVISOR)}
+                                             : Rect{Vec2{0}, Vec2(size)};
     const Quad screen{Cover(lit), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
     const auto bytes = static_cast<GLsizeiptr>(list.Quads.size() * sizeof(Quad));
     glBufferData(GL_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof screen}, nullptr, GL_STREAM_DRAW);
@@ -385,11 +387,12 @@ void Renderer::RunSteps(const DrawList& list, const StillCache::Plan& plan, cons
             glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
             glClear(GL_COLOR_BUFFER_BIT);
         } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
-            glUniform2f(UseLightMap(list, call, step.Move).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
+            glUniform2f(UseLightMap(list, call, size, step.Move).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _lightMaps[_mapOf[step.Call]].Id);
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
             DrawQuads(list.Quads.size(), 1);
+            Viewport(list, size);
         } else {
             glUniform2f(Use(list, call, step.Move).Depth, float(2 * step.First + 2) * plan.DepthStep,
                         2 * plan.DepthStep);
@@ -505,8 +508,9 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
 }
 
 void Renderer::DrawLightMap(const DrawList& list, const DrawList::Call& call, Texture& map, glm::ivec2 size) {
-    Attach(map, list.IsPanned ? PannedLightMapSize(size) : glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
-    if (list.IsPanned) {
+    const bool follows = DrawsPanned(Vec2(size));
+    Attach(map, follows ? FollowingLightMapSize(size) : glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
+    if (follows) {
         glViewport(-_panHalf, -_panHalf, 2 * _panHalf, 2 * _panHalf);
     } else {
         glViewport(0, 0, map.Size.x, map.Size.y);
@@ -516,24 +520,29 @@ void Renderer::DrawLightMap(const DrawList& list, const DrawList::Call& call, Te
     glClear(GL_COLOR_BUFFER_BIT);
     // Screened rather than added, so that lamps close together do not burn out.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    const Program& program = Use(DrawList::eShader::Light, false, list.IsPanned);
-    if (list.IsPanned) {
-        // Each texel drawn exactly as the one that held the same part of the world in the frame before.
-        const glm::ivec2 shift = -PannedLightCorner(PlacedAt(list, call)) / LIGHT_MAP_DIVISOR;
-        glUniform2f(program.Shift, float(shift.x), float(shift.y));
+    const Program& program = Use(DrawList::eShader::Light, false, follows);
+    if (follows) {
+        // Where the quads place the map's corner: in a panned list the world stands still there, and each texel is
+        // drawn exactly as the one that held the same part of it the frame before.
+        const glm::ivec2 placed = PlacedAt(list, call);
+        const glm::ivec2 corner = LightCorner(placed) + (list.IsPanned ? glm::ivec2{0} : placed);
+        const Vec2 shift = -Vec2(corner) / float(LIGHT_MAP_DIVISOR);
+        glUniform2f(program.Shift, shift.x, shift.y);
         glUniform1f(program.Scale, 1.f / LIGHT_MAP_DIVISOR);
     }
     DrawQuads(call.First, call.Count);
-    if (list.IsPanned) glUniform1f(program.Scale, 1);
+    if (follows) glUniform1f(program.Scale, 1);
 }
 
-const Renderer::Program& Renderer::UseLightMap(const DrawList& list, const DrawList::Call& call,
+const Renderer::Program& Renderer::UseLightMap(const DrawList& list, const DrawList::Call& call, glm::ivec2 size,
                                                glm::ivec2 move) const {
-    const Program& program = Use(DrawList::eShader::Picture, false, list.IsPanned);
-    if (list.IsPanned) {
+    const bool follows = DrawsPanned(Vec2(size));
+    const Program& program = Use(DrawList::eShader::Picture, false, follows);
+    if (follows) {
         const glm::ivec2 placed = PlacedAt(list, call);
-        const glm::ivec2 shift = PannedLightCorner(placed) + placed + move;
+        const glm::ivec2 shift = LightCorner(placed) + placed + move;
         glUniform2f(program.Shift, float(shift.x), float(shift.y));
+        glViewport(-_panHalf, -_panHalf, 2 * _panHalf, 2 * _panHalf);
     }
     return program;
 }
@@ -546,6 +555,7 @@ void Renderer::Light(const DrawList& list, const DrawList::Call& call, glm::ivec
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _lightMap.Id);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    UseLightMap(list, call);
+    UseLightMap(list, call, size);
     DrawQuads(list.Quads.size(), 1);
+    Viewport(list, size);
 }

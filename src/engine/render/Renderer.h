@@ -81,10 +81,13 @@ private:
     /// shader's positions is exact.
     void Viewport(const DrawList& list, glm::ivec2 size) const;
     void DrawQuads(size_t first, size_t count) const;
-    /// A call of lights' coarse map, of the screen, or in a panned list on a grid that follows what it lights.
+    /// A call of lights' coarse map, on a grid that follows what it lights by whole texels where the context's
+    /// viewports reach far enough to draw it so, else of the screen.
     void DrawLightMap(const DrawList& list, const DrawList::Call& call, Texture& map, glm::ivec2 size);
-    /// For the quad after the list's own, which multiplies what lies beneath by a call of lights' map.
-    const Program& UseLightMap(const DrawList& list, const DrawList::Call& call, glm::ivec2 move = glm::ivec2{0}) const;
+    /// For the quad after the list's own, which multiplies what lies beneath by a call of lights' map. It may change
+    /// the viewport, which the caller sets back.
+    const Program& UseLightMap(const DrawList& list, const DrawList::Call& call, glm::ivec2 size,
+                               glm::ivec2 move = glm::ivec2{0}) const;
     void Light(const DrawList& list, const DrawList::Call& call, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
