@@ -40,6 +40,24 @@ TEST_F(HudTest, GemsAreCreditedAtOnceAndCountedUpAsTheyLand) {
     }
 }
 
+TEST_F(HudTest, WhatIsSpentWhileGemsFlyComesOutOfThemFirst) {
+    const struct {
+        unsigned Held, Flying, Spent, ShownAfterSpending, ShownAfterLanding;
+    } cases[] = {{0, 100, 100, 0, 0}, {50, 100, 120, 30, 30}, {50, 100, 30, 50, 120}};
+    for (const auto& [held, flying, spent, afterSpending, afterLanding] : cases) {
+        Wallet().Gem = held;
+        Wallet().OnUpdateGem.Raise();
+        FlyGems(static_cast<int>(flying));
+        Wait(0.1);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(held));
+        Wallet().SubtractGem(spent);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(afterSpending));
+        Wait(1.5);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(afterLanding));
+        EXPECT_EQ(Wallet().Gem, afterLanding);
+    }
+}
+
 TEST_F(HudTest, HonorAndEnergyInTheAirAreShownAsTheyLand) {
     ToutData& tout = *Data().InGame->Tout;
     tout.RemainingEnergy = 0;

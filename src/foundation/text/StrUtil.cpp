@@ -60,6 +60,13 @@ std::string DateText(const DateTime& time) {
                        time.Minute());
 }
 
+std::string DayText(const DateTime& time) {
+    static constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    if (Terms::Instance().Language == "ko") return fmt::format("{}. {}. {}.", time.Year(), time.Month(), time.Day());
+    return fmt::format("{} {} {}", time.Day(), MONTHS.at(time.Month() - 1), time.Year());
+}
+
 std::string ConvertTimeSpan(TimeSpan time, bool withHour, bool withMin, bool withSec) {
     const auto part = [](bool wanted, int count, std::string_view term) {
         return wanted && count > 0 ? fmt::format("{}{} ", count, ToI2(term)) : "";
