@@ -114,7 +114,7 @@ void SupportContent::OnClickCloudSave() {
         const bool refused = !saved && CloudSync::Instance().WasLastSaveRefused();
         UIMessages::ShowDefaultMessage(ToI2(saved     ? "SaveDataToCloud"
                                             : refused ? "CloudSaveRefused"
-                                                      : "ServerConnectFailed"));
+                                                      : "CloudSaveFailed"));
         SetSaving(false);
     };
     SetSaving(true);
