@@ -335,6 +335,14 @@ TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
     EXPECT_EQ(Town(), OLD_TOWN);
     Wait(40);
     EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    // Its first try in this run never leaves the device, which does not make the town the account's again.
+    SetCloud(false);
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    SetCloud(true);
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
     EXPECT_TRUE(Succeeds(DeleteAuth));
     EXPECT_FALSE(Store().HasKey("InGameData"));
 }

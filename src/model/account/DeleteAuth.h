@@ -28,8 +28,10 @@ public:
     void DeleteAuth(Action complete, Action failEvent);
 
     /// Whether anything may have been removed.
-    bool HasBegun() const { return _bBegun; }
+    bool HasBegun() const { return _bBegun || IsDone(eDeletionStep::DeviceTown); }
     bool IsDone(eDeletionStep step) const { return _done.contains(step); }
+    /// Played signed out, there was nothing of the player's in the cloud to remove.
+    bool Applies(eDeletionStep step) const { return !_bSignedOut || step >= eDeletionStep::DeviceTown; }
 
 private:
     void Next();
@@ -41,6 +43,7 @@ private:
     std::string _userID;
     std::set<eDeletionStep> _done;
     bool _bBegun = false;
+    bool _bSignedOut = false;
     bool _bRunning = false;
     Action _complete;
     Action _failEvent;
