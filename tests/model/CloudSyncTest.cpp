@@ -347,6 +347,26 @@ TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
     EXPECT_FALSE(Store().HasKey("InGameData"));
 }
 
+TEST_F(CloudSyncTest, ATownWhoseAccountWentUnheardGoesToNoNewAccount) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+
+    // The same credential makes a new account, to which the town that the player asked to delete is not given.
+    Start("phone");
+    ASSERT_NE(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
 TEST_F(CloudSyncTest, DeletionTakesTheAnonymousAccountThatWasLinkedAway) {
     for (const bool hosted : {false, true}) {
         SCOPED_TRACE(hosted ? "hosted" : "embedded");

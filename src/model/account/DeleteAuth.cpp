@@ -65,8 +65,18 @@ void RemoveFrom(std::vector<std::string> nodes, size_t next, Cloud::Done done) {
 
 }  // namespace
 
-void AccountDeletion::RestoreAbandoned() {
-    for (const std::string& userID : Abandoned()) Cloud::Instance().Abandon(userID);
+void AccountDeletion::RestoreAbandoned(const std::string& townAccount) {
+    const std::vector<std::string> abandoned = Abandoned();
+    for (const std::string& userID : abandoned) Cloud::Instance().Abandon(userID);
+    const auto isAbandoned = [&](const std::string& userID) {
+        return std::ranges::find(abandoned, userID) != abandoned.end();
+    };
+    // The account went, unheard, and this sign-in made a new one: the town that the player asked to delete goes to
+    // no account, until the deletion is finished.
+    const std::string& userID = AccountMgr::UserID();
+    if (!userID.empty() && isAbandoned(townAccount) && !isAbandoned(userID) && RememberAbandoned(userID, true)) {
+        Cloud::Instance().Abandon(userID);
+    }
 }
 
 void AccountDeletion::DeleteAuth(Action complete, Action failEvent) {

@@ -21,8 +21,9 @@ public:
     /// The preference that names the accounts whose deletion is unfinished.
     static constexpr const char* ABANDONED_KEY = "AbandonedAccounts";
 
-    /// Tells the cloud to write nothing for the accounts that an unfinished deletion left.
-    static void RestoreAbandoned();
+    /// Tells the cloud to write nothing for the accounts that an unfinished deletion left, nor for the one signed in if
+    /// the device's town, last settled with `townAccount`, is being deleted.
+    static void RestoreAbandoned(const std::string& townAccount);
 
     /// Runs `complete` when all is gone; `failEvent` when a step failed, which is then tried again by the next call.
     void DeleteAuth(Action complete, Action failEvent);
