@@ -1,6 +1,9 @@
 #include "model/account/CloudSync.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "foundation/time/TimeMgr.h"
 #include "model/account/CloudMail.h"
@@ -56,6 +59,7 @@ protected:
 
     /// Whatever was running is killed.
     void Start(const std::string& device, const Action& beforehand = {}) {
+        if (_services && DataMgr::Find()) Data().EndStep();
         _services.reset();
         _services.emplace();
         _settings.DataDir = _folder.Path() / device;
@@ -78,6 +82,8 @@ protected:
         FirebaseTriggerMgr::Instance().OnSecondDevice.Add(this, [this] { _bSecondDevice = true; });
         FirebaseTriggerMgr::Instance().Init();
         Sync().Reconcile({});
+        // The start-up's frame ends.
+        Data().EndStep();
     }
 
     void Play(int town, double minutes) {
@@ -123,6 +129,7 @@ TEST_F(CloudSyncTest, TheLongerGameWinsAndTheCloudsAsksFirst) {
         EXPECT_EQ(CloudTown(), asks ? NEW_TOWN : OLD_TOWN);
         EXPECT_FALSE(_bSecondDevice);
         Sync().KeepDeviceData();
+        Data().EndStep();
         EXPECT_EQ(CloudTown(), OLD_TOWN);
     }
 }
@@ -151,6 +158,7 @@ TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
     EXPECT_EQ(CloudTown(), OLD_TOWN);
 
     Sync().KeepDeviceData();
+    Data().EndStep();
     EXPECT_EQ(CloudTown(), NEW_TOWN);
     EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
 }
@@ -176,7 +184,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     Start("phone", [] { Store().SetString("InGameData", "{smudged"); });
     EXPECT_TRUE(_bAsked);
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
     Wait(40);
 
     Start("phone");
@@ -184,7 +192,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     EXPECT_EQ(Store().GetString("InGameData.unreadable"), "{smudged");
     ASSERT_TRUE(Sync().UseCloudData());
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
 
     Start("phone");
     EXPECT_FALSE(_bAsked);
@@ -411,7 +419,42 @@ TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     Wait(1);
     ASSERT_TRUE(Data().PostBox->PersonalPostBox.contains("O_1"));
     Data().PostBox->ReceiveMail("O_1", {});
+    Data().EndStep();
     EXPECT_TRUE(OperatorAccess().Get(box).is_null());
+}
+
+// The cloud must never hold what the device does not: a claim's cloud write waits for the flush that stores it.
+TEST_F(CloudSyncTest, TheCloudIsWrittenOnlyOnceTheDeviceHasStoredTheStep) {
+    PlayOldTownOnPhone();
+    std::optional<bool> sent;
+    const auto save = [&] {
+        sent.reset();
+        Town() = NEW_TOWN;
+        Data().LocalSave();
+        Data().FirebaseSave([&] { sent = true; }, [&] { sent = false; });
+    };
+    // Until the step ends, nothing is sent; a full disk then fails the device's flush, and the cloud is not written
+    // either.
+    save();
+    EXPECT_FALSE(sent.has_value());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store().SetString("ballast", std::string(100'000, 'x'));
+    const bool stored = Data().EndStep();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(sent, false);
+    Wait(1);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+
+    save();
+    EXPECT_TRUE(Data().EndStep());
+    EXPECT_TRUE(Eventually([&] { return sent.has_value(); }));
+    EXPECT_EQ(sent, true);
+    EXPECT_EQ(CloudTown(), NEW_TOWN);
 }
 
 TEST_F(CloudSyncTest, AFullTownSurvivesAHostedDatabase) {

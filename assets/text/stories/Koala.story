@@ -4,7 +4,7 @@ right Granny = Koala
 [KoalaLv1]
 Granny: Hello, dear. Haven't you grown! Have a peppermint. | 아이고, 아가. 많이 컸네! 박하사탕 하나 먹으렴.
 Mayor: Thank you. I don't think we've met. | 고맙습니다. 그런데 처음 뵙는 것 같아요.
-Granny: Well, you must have grown at some point. I came here as a girl, you know. | 언젠가 크긴 컸을 거 아니냐. 나도 처녀 적에 여길 왔었단다.
+Granny: Well, you must have grown at some point. I came here as a girl, you know. | 언젠가 크긴 컸을 거 아니냐. 나도 아가씨 적에 여길 왔었단다.
 Granny: It was the night of the lantern fair, and you'll never guess what... zzz. | 등불 축제 날 밤이었는데, 글쎄 무슨 일이 있었냐면... 쿨쿨.
 Mayor: What? What happened? Granny? | 무슨 일이요? 네? 할머니?
 Granny: Mm? Hello, dear. Haven't you grown! | 으응? 아이고, 아가. 그새 또 컸네!

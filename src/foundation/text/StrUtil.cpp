@@ -11,7 +11,7 @@
 namespace StrUtil {
 
 std::string ToI2(std::string_view key) {
-    if (const std::string* text = Terms::Instance().Find(key)) return *text;
+    if (const std::string* text = Terms::Instance().FindForPointer(key)) return *text;
     Log::Error("There is no term \"{}\"", key);
     return std::string(key);
 }

@@ -118,7 +118,7 @@ void SupportContent::OnClickCloudSave() {
         UIMessages::ShowDefaultMessage(ToI2(saved      ? "SaveDataToCloud"
                                             : deleting ? "CloudSaveDeleting"
                                             : refused  ? "CloudSaveRefused"
-                                                       : "ServerConnectFailed"));
+                                                       : "CloudSaveFailed"));
         SetSaving(false);
     };
     SetSaving(true);
