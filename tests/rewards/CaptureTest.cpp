@@ -43,6 +43,8 @@ TEST_F(CaptureTest, TheMenusCameraSharesAJpegAndPaysNothing) {
     Wait(3);
     EXPECT_THROW(Tap("btn_menu"), std::runtime_error);
     Tap("btn_share");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("_defaultMessasge"), "Saved to Pictures.");
     Tap("btn_share");
     const auto& shared = static_cast<VirtualDevice&>(Device::Instance()).Opened;
     ASSERT_EQ(shared.size(), 2u);

@@ -17,7 +17,7 @@ Biscuit: I have! | 놨는데!
 ? Your teeth haven't. | 이빨은 안 놨어요.
 ? I'm lifting you off the ground. | 지금 공에 매달려 계세요.
 Biscuit: Oh! So I am holding it! Could you throw it while I keep it? | 어! 진짜 물고 있네! 내가 문 채로 던져 줄 순 없어?
-Biscuit: No? That's all right! That was the best nearly ever! | 안 돼? 괜찮아! 이것도 거의 최고였어!
+Biscuit: No? That's all right! That was nearly the best ever! | 안 돼? 괜찮아! 이것도 거의 최고였어!
 
 [DogLv7]
 Biscuit: Mayor? I've thought of something that isn't the best. | 촌장. 최고가 아닌 생각이 하나 났어.

@@ -36,8 +36,8 @@ Mayor: You said there'd be a comet. | 혜성이 온다면서요.
 Mango: It's twelve minutes past. There's nothing there. Ha! Got you! Great gag, eh? | 십이 분이네. 아무것도 없고. 하하! 속았죠! 끝내주는 장난이죠?
 ? It wasn't a gag. Let's wait. | 장난 아니었잖아요. 기다려요.
 ? Perhaps the comet's running late. | 혜성이 좀 늦나 보죠.
-Mango: I'm giving you an out, Mayor. Laugh and go to bed. I can do the trousers. | 빠져나갈 구멍 드리는 거예요. 웃고 가서 자요. 바지 내릴까요?
-Mayor: Keep them on. Your sums were right. Have some cocoa. | 입고 계세요. 계산은 맞았어요. 코코아나 마셔요.
+Mango: I'm giving you an out, Mayor. Laugh and go to bed. I can do the rubber chicken. | 빠져나갈 구멍 드리는 거예요. 웃고 가서 자요. 고무 닭 꺼내 드릴까요?
+Mayor: Leave it in your pocket. Your sums were right. Have some cocoa. | 넣어 두세요. 계산은 맞았어요. 코코아나 마셔요.
 Mango: ...Twenty past. Half past. You're going blue. | ...이십 분. 삼십 분. 촌장님 입술이 파래요.
 Mayor: Mango, is this the watch from your act? The one that runs fast? | 망고 씨, 이거 공연용 시계 아니에요? 빨리 가는 거.
 Mango: By twenty minutes. Oh. Then it's just about... Look. Over the hill. Look. | 이십 분 빠르죠. 어. 그럼 지금이... 봐요. 언덕 위. 봐요.

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -68,6 +69,17 @@ Rect Widgets::ScreenRect(const Node& node, const Rect& local) {
     const Camera* camera = Display::Instance().MainCamera();
     const Rect rect = node.WorldTransform() * local;
     return (canvas && !canvas->IsInWorld()) || !camera ? rect : camera->View(Display::Instance().Bounds()) * rect;
+}
+
+bool Widgets::Wheel(Vec2 position, float notches) const {
+    for (Touchable* holder = TouchableOf(HitAt(position)); holder; holder = TouchableOf(holder->GetNode().Parent())) {
+        auto* list = dynamic_cast<ScrollView*>(holder);
+        if (list && !list->IsLocked) {
+            list->Wheel(notches);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Widgets::Dispatch() {

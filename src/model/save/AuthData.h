@@ -26,6 +26,8 @@ public:
     void OnLoadCompleteEvent();
     /// An agreement, once given, stays. `successEvent` runs unless both had been given before.
     void UpdateAgree(bool isAgreeTAC, bool isAgreePN, Action successEvent);
+    /// The settings' switch: promotional notices are as easy to refuse as to accept.
+    void SetPushNotice(bool agree) { IsAgreePushNotice = agree; }
 
 private:
     void IncreaseTotalPlayTime();

@@ -62,7 +62,6 @@ void WealthData::OnLoadCompleteEvent() {
 
 void WealthData::Save() {
     LocalSave();
-    FlushSave();
 }
 
 void WealthData::AddCash(const BigValue& earnedCash) {
