@@ -70,7 +70,7 @@ TERMS_ONLY = {
            (r"^Take( all| ×@)?$", "Collect, the one verb for taking a reward")],
 }
 # Named features keep their capitals in running text.
-FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Draw"]
+FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Maze"]
 # In a story or a catalogue entry a store is a store; "shop" stays in a kind's name ("the toy shop").
 STORY_SHOP = re.compile(r"(?i)\b(the|these|those|this|that|a|an|first|second|third|next|every) shops?\b|\bshops\b")
 # A guest is a special visitor; a player who has not signed in is not one.

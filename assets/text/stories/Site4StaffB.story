@@ -17,7 +17,7 @@ Mabel: It's like living in a house where all the lights are on. | 불이 전부 
 Mabel: Everything's a bit like something before, so I always see it coming. | 뭐든 전에 본 것과 닮아서, 다음에 뭐가 올지 다 보여요.
 ? Have you never been surprised? | 놀라 본 적이 한 번도 없어요?
 ? BOO! | 왁!
-Mabel: Not yet. You breathed in first, you see. It looks such fun, when people drop things. | 아직은요. 숨 들이쉬실 때 알았어요. 놀라는 건 재밌어 보이던데요.
+Mabel: Not yet. Everyone breathes in first. It looks such fun, when people drop things. | 아직은요. 숨 들이쉬실 때 알았어요. 놀라는 건 재밌어 보이던데요.
 Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 뭔가 꾸밀 때 나오는 눈썹이에요.
 
 [Site4StaffBLv7]
