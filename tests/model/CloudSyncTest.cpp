@@ -72,6 +72,7 @@ protected:
 
         ASSERT_TRUE(Succeeds([](Action ok, Action failed) { AccountMgr::Instance().SignIn(ok, failed); }));
         Data().Init();
+        Data().LoadTermFromLocalData();
         CloudMail::Instance().Init();
         Sync().Init();
         Succeeds([](Action done, Action) { Sync().CompareCloudData(done); });
@@ -161,6 +162,24 @@ TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
     Data().EndStep();
     EXPECT_EQ(CloudTown(), NEW_TOWN);
     EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
+}
+
+TEST_F(CloudSyncTest, APromotionalConsentWithdrawnOfflineIsNotGivenBackByAnOlderCopy) {
+    PlayOldTownOnPhone();
+    Data().Auth->UpdateAgree(true, true, {});
+    Save();
+    SetCloud(false);
+    Data().Auth->SetPushNotice(false);
+    Data().LocalSave();
+    SetCloud(true);
+    Start("phone");
+    EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+
+    // A consent given again later, on another device, is still taken.
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/IsAgreePushNotice", true);
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/PushNoticeChangeTime", TimeMgr::Now().AddDays(1).ToString());
+    Start("phone");
+    EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
 }
 
 TEST_F(CloudSyncTest, MailAndADeviceIdAreNoTown) {

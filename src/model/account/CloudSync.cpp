@@ -82,7 +82,9 @@ void CloudSync::CompareCloudData(const Action& onComplete) {
             } else {
                 UpdateDeviceID();
             }
-            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, CloudData->IsAgreePushNotice, {});
+            const bool pushNotice =
+                CloudData->IsAgreePushNotice && auth.MayTakePushNoticeOf(CloudData->PushNoticeChangeTime);
+            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, pushNotice, {});
         }
         Invoke(onComplete);
     });
