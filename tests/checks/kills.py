@@ -328,6 +328,12 @@ def with_tour_back(town):
         "CustomerType": "Cat", "EndTime": "06/01/2026 09:00:00", "TouristItem": ["Item5", "Item6"]}
 
 
+def with_bar_due(town):
+    """The full town, whose bonus bar was last taken long ago: it shows 10 to 20 s after the start."""
+    with_tickets(town)
+    town["InGame"]["Facility"]["BonusCashBar"]["LastGetTime"] = "06/01/2026 08:00:00"
+
+
 def energy(town):
     return town["InGame"]["Energy"]["RemainingEnergy"] >= 40
 
@@ -370,7 +376,7 @@ KINDS = {
                            "tap AdsYesNoPopup/btn_yes",
                            lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Gem"], pieces(t),
                                       t["Additional"]["DailyAdsCostumeRemainingGachaCnt"])),
-    "bonus-bar-ticket": Kind(with_tickets, ["until btn_bonusBar 300", "tap btn_bonusBar"],
+    "bonus-bar-ticket": Kind(with_bar_due, ["until btn_bonusBar 60", "tap btn_bonusBar"],
                              "tap BonusCashBarPopup/_btnShowAds",
                              lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"]), base="full"),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
