@@ -362,6 +362,34 @@ TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
     EXPECT_EQ(Town(), OLD_TOWN);
     Wait(40);
     EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    // Its first try in this run never leaves the device, which does not make the town the account's again.
+    SetCloud(false);
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    SetCloud(true);
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
+TEST_F(CloudSyncTest, ATownWhoseAccountWentUnheardGoesToNoNewAccount) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+
+    // The same credential makes a new account, to which the town that the player asked to delete is not given.
+    Start("phone");
+    ASSERT_NE(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
     EXPECT_TRUE(Succeeds(DeleteAuth));
     EXPECT_FALSE(Store().HasKey("InGameData"));
 }
