@@ -192,6 +192,34 @@ TEST_F(Account, DeletingTakesTheRightAnswerAndSaysWhenItFailed) {
     Until("TermsAndConditionsPopup", 2);
 }
 
+TEST_F(Account, ADeletionThatStopsHalfWaySaysWhatWentAndSavesNothingMore) {
+    const CloudServer server;
+    Options options{.Town = SharePath("source/tests/towns/mid.json")};
+    server.PointAt(options.Settings);
+    Launch(options);
+    UntilPlayableAnswered();
+    Wait(0.5);
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_deleteData");
+    TapWhenShown("input_answer");
+    const std::string sum = TextOf("txt_description2");
+    Type(std::to_string(sum[sum.find('+') - 2] - '0' + sum[sum.find('+') + 2] - '0'));
+
+    server.Cause("lose/v1/accounts:delete");
+    Tap("btn_deleteAuth");
+    UntilAnswered("ConfirmPopup");
+    EXPECT_EQ(TextOf("ConfirmPopup/txt_description"),
+              "Your data is only partly deleted.\nDeleted: your town in the cloud, your milestone records.\nNot yet "
+              "deleted: your account, the town on this device.\nNothing more is saved to your account. Delete again "
+              "to finish.");
+    Tap("ConfirmPopup/btn_confirm");
+    TapWhenShown("DeleteAuthPopup/btn_cancel");
+    TapWhenShown("btn_cloudSave");
+    UntilAnswered("_defaultMessasge");
+    EXPECT_EQ(TextOf("_defaultMessasge/txt_message"), "Your account is being deleted: nothing more is saved to it.");
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+}
+
 TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     Launch({.Settings = {}, .Town = SharePath("source/tests/towns/mid.json")});
     Settle();

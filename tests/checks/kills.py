@@ -328,6 +328,12 @@ def with_tour_back(town):
         "CustomerType": "Cat", "EndTime": "06/01/2026 09:00:00", "TouristItem": ["Item5", "Item6"]}
 
 
+def with_bar_due(town):
+    """The full town, whose bonus bar was last taken long ago: it shows 10 to 20 s after the start."""
+    with_tickets(town)
+    town["InGame"]["Facility"]["BonusCashBar"]["LastGetTime"] = "06/01/2026 08:00:00"
+
+
 def energy(town):
     return town["InGame"]["Energy"]["RemainingEnergy"] >= 40
 
@@ -365,6 +371,14 @@ KINDS = {
                                    t["Wealth"]["Leaf"], t["Wealth"]["AdsSkipTicket"])),
     "costume": Kind(with_full_costumes, ["tap btn_shop", "tap btn_costumeTab"], "tap btn_gacha",
                     lambda t: (t["Wealth"]["Gem"], pieces(t))),
+    "costume-ticket": Kind(lambda town: (with_full_costumes(town), with_tickets(town)),
+                           ["tap btn_shop", "tap btn_costumeTab", "tap _costumeContent/_txtBtnObjs/Image/_btnShowAds"],
+                           "tap AdsYesNoPopup/btn_yes",
+                           lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Gem"], pieces(t),
+                                      t["Additional"]["DailyAdsCostumeRemainingGachaCnt"])),
+    "bonus-bar-ticket": Kind(with_bar_due, ["until btn_bonusBar 60", "tap btn_bonusBar"],
+                             "tap BonusCashBarPopup/_btnShowAds",
+                             lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"]), base="full"),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
                       lambda t: (LIVE_MAIL in t["PostBox"]["ReceivedMail"], LIVE_MAIL in t["PostBox"]["PersonalPostBox"],
                                  t["Wealth"]["Gem"])),
@@ -548,13 +562,20 @@ def kill_at_every_write(driver, killer, kinds, per_kind, seed):
             writes = len(plans)
             chance = random.Random(f"{seed} {kind}")
             plans += [chance.uniform(0.0001, 0.007) for _ in range(max(3, per_kind - writes))]
-            kept = claim.kill(driver, killer, Path(base, "paid"), {"KILL_AFTER": str(claim.paid_by)}, paid=True)
+            kept, broken = 0, []
+            tries = [(Path(base, "paid"), {"KILL_AFTER": str(claim.paid_by)}, None, True)]
             for index, plan in enumerate(plans):
                 env, delay = (plan, None) if isinstance(plan, dict) else ({}, plan)
-                kept += claim.kill(driver, killer, Path(base, str(index)), env, delay)
-            return f"{kind}: {len(plans) + 1} kills ({writes} at its writes {claim.first}..{claim.last}, one as its tap " \
-                   f"ended), " \
-                   f"{kept} kept all of it, the rest none"
+                tries.append((Path(base, str(index)), env, delay, False))
+            for where, env, delay, paid in tries:
+                try:
+                    kept += claim.kill(driver, killer, where, env, delay, paid)
+                except AssertionError as error:
+                    broken.append(str(error))
+            told = f"{kind}: {len(tries)} kills ({writes} at its writes {claim.first}..{claim.last}, one as its tap " \
+                   f"ended), {kept} kept all of it"
+            assert not broken, f"{told}; {len(broken)} broke it, the first {broken[0]}"
+            return f"{told}, the rest none"
 
         futures = {kind: pool.submit(one, kind) for kind in kinds}
         for kind, future in futures.items():

@@ -32,7 +32,7 @@ KOREAN = [
     (r"점쟁이", "점술가: the old word slights"),
     (r"백수", "동물의 왕: 백수 is also \"jobless\""),
 ]
-# Instructions say what the player picks up, which is 골드.
+# Instructions say what the player picks up, which is 골드, and what costs nothing, which is 무료.
 INSTRUCTIONS = re.compile(r"^(Tutorial|TipMessage|Staff_Buff_|IncOffLineMaxTime_Description$)")
 MONEY = re.compile(r"돈(?!통)")
 # The bonus cash facility is a treasure cart: "cash bar" is a pay bar, and 바 alone is a pub.
@@ -70,7 +70,7 @@ TERMS_ONLY = {
            (r"^Take( all| ×@)?$", "Collect, the one verb for taking a reward")],
 }
 # Named features keep their capitals in running text.
-FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Draw"]
+FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Maze"]
 # In a story or a catalogue entry a store is a store; "shop" stays in a kind's name ("the toy shop").
 STORY_SHOP = re.compile(r"(?i)\b(the|these|those|this|that|a|an|first|second|third|next|every) shops?\b|\bshops\b")
 # A guest is a special visitor; a player who has not signed in is not one.
@@ -151,6 +151,8 @@ for table in sorted(Path("assets/text").glob("*.toml")):
         en, ko = texts.get("en", ""), texts.get("ko", "")
         if INSTRUCTIONS.match(key) and ("동전" in ko or MONEY.search(ko)):
             wrong.append(f"{table}: {key} (ko): an instruction says 골드, not 동전 or 돈")
+        if INSTRUCTIONS.match(key) and "공짜" in ko:
+            wrong.append(f"{table}: {key} (ko): an instruction says 무료, not 공짜")
         if BONUS.match(key):
             wrong += [f"{table}: {key} ({language}): {texts[language]!r} reads as a pub"
                       for language, pub in BONUS_PUB.items() if pub.search(texts.get(language, ""))]

@@ -72,6 +72,7 @@ protected:
 
         ASSERT_TRUE(Succeeds([](Action ok, Action failed) { AccountMgr::Instance().SignIn(ok, failed); }));
         Data().Init();
+        Data().LoadTermFromLocalData();
         CloudMail::Instance().Init();
         Sync().Init();
         Succeeds([](Action done, Action) { Sync().CompareCloudData(done); });
@@ -161,6 +162,24 @@ TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
     Data().EndStep();
     EXPECT_EQ(CloudTown(), NEW_TOWN);
     EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
+}
+
+TEST_F(CloudSyncTest, APromotionalConsentWithdrawnOfflineIsNotGivenBackByAnOlderCopy) {
+    PlayOldTownOnPhone();
+    Data().Auth->UpdateAgree(true, true, {});
+    Save();
+    SetCloud(false);
+    Data().Auth->SetPushNotice(false);
+    Data().LocalSave();
+    SetCloud(true);
+    Start("phone");
+    EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+
+    // A consent given again later, on another device, is still taken.
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/IsAgreePushNotice", true);
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/PushNoticeChangeTime", TimeMgr::Now().AddDays(1).ToString());
+    Start("phone");
+    EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
 }
 
 TEST_F(CloudSyncTest, MailAndADeviceIdAreNoTown) {
@@ -343,6 +362,34 @@ TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
     EXPECT_EQ(Town(), OLD_TOWN);
     Wait(40);
     EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    // Its first try in this run never leaves the device, which does not make the town the account's again.
+    SetCloud(false);
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    SetCloud(true);
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
+TEST_F(CloudSyncTest, ATownWhoseAccountWentUnheardGoesToNoNewAccount) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+
+    // The same credential makes a new account, to which the town that the player asked to delete is not given.
+    Start("phone");
+    ASSERT_NE(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
     EXPECT_TRUE(Succeeds(DeleteAuth));
     EXPECT_FALSE(Store().HasKey("InGameData"));
 }

@@ -171,7 +171,10 @@ TEST_P(HostedCloudTest, ASpoiltAnswerIsAFailureAndNeverAnEmptyNode) {
         _server->Cause(fault);
         EXPECT_EQ(Call(*_player, &Cloud::Get, _home).Status, Unreachable) << fault;
         _server->Cause(fault);
-        EXPECT_EQ(Call(*_player, &Cloud::Set, _home, "1").Status, Unreachable) << fault;
+        const CloudResult set = Call(*_player, &Cloud::Set, _home, "1");
+        EXPECT_EQ(set.Status, Unreachable) << fault;
+        // It reached the server, which may have done it.
+        EXPECT_FALSE(set.Unsent) << fault;
         _server->Cause(fault);
         EXPECT_EQ(Call(*_player, &Cloud::SignInWithCredential, "bob").Status, Unreachable) << fault;
     }

@@ -42,5 +42,5 @@ Pelkin: Then there's nobody left to call, and you're right beside me. I needn't.
 Pelkin: ...Mayor? | ...촌장님?
 Mayor: I'm listening. | 듣고 있어요.
 Pelkin: ...Thank you for coming. | 와 주셔서... 고마워요.
-Mayor: Thank you for calling. | 불러 줘서 고마워요.
+Mayor: Thank you for calling. | 불러 주셔서 고마워요.
 Pelkin: DID YOU ALL HEAR THAT? I WHISPERED! | 다들 들으셨습니까! 제가 속삭였습니다!

@@ -47,4 +47,4 @@ Cusco: All those years, and I did that? Give me the mirror. I can bear anything 
 Mayor: It slopes a bit. | 좀 비뚤어졌어요.
 Cusco: It's a catastrophe. I shall wear it like this for ever. | 대참사예요. 평생 이 머리로 살래요.
 Cusco: And so that's your face. | 그리고, 촌장님은 이렇게 생겼구나.
-Cusco: Much better than the lamp post. | 가로등보다 훨씬 낫네.
+Cusco: Much better than the lamp post. | 가로등보다 훨씬 나아요.

@@ -44,7 +44,7 @@ void CloudSync::Init() {
     data.OnCloudSaveWanted.AddOnce(this, &CloudSync::FirebaseSave);
     data.OnMilestone.AddOnce(this, &CloudSync::WriteHighUserInfo);
     FBAnalytics::Instance().OnSend.AddOnce(&Cloud::Instance(), &Cloud::LogEvent);
-    AccountDeletion::RestoreAbandoned();
+    AccountDeletion::RestoreAbandoned(PreferenceStore::Instance().GetString(ACCOUNT_KEY));
 }
 
 void CloudSync::LoadOnlyVersionData(Action onComplete) {
@@ -82,7 +82,9 @@ void CloudSync::CompareCloudData(const Action& onComplete) {
             } else {
                 UpdateDeviceID();
             }
-            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, CloudData->IsAgreePushNotice, {});
+            const bool pushNotice =
+                CloudData->IsAgreePushNotice && auth.MayTakePushNoticeOf(CloudData->PushNoticeChangeTime);
+            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, pushNotice, {});
         }
         Invoke(onComplete);
     });

@@ -65,8 +65,18 @@ void RemoveFrom(std::vector<std::string> nodes, size_t next, Cloud::Done done) {
 
 }  // namespace
 
-void AccountDeletion::RestoreAbandoned() {
-    for (const std::string& userID : Abandoned()) Cloud::Instance().Abandon(userID);
+void AccountDeletion::RestoreAbandoned(const std::string& townAccount) {
+    const std::vector<std::string> abandoned = Abandoned();
+    for (const std::string& userID : abandoned) Cloud::Instance().Abandon(userID);
+    const auto isAbandoned = [&](const std::string& userID) {
+        return std::ranges::find(abandoned, userID) != abandoned.end();
+    };
+    // The account went, unheard, and this sign-in made a new one: the town that the player asked to delete goes to
+    // no account, until the deletion is finished.
+    const std::string& userID = AccountMgr::UserID();
+    if (!userID.empty() && isAbandoned(townAccount) && !isAbandoned(userID) && RememberAbandoned(userID, true)) {
+        Cloud::Instance().Abandon(userID);
+    }
 }
 
 void AccountDeletion::DeleteAuth(Action complete, Action failEvent) {
@@ -75,8 +85,13 @@ void AccountDeletion::DeleteAuth(Action complete, Action failEvent) {
     _failEvent = std::move(failEvent);
     if (!_bBegun) {
         _userID = AccountMgr::UserID();
+        _bSignedOut = _userID.empty();
         // Played signed out: there is only the device, and what it keeps.
-        if (_userID.empty()) _done = {eDeletionStep::CloudTown, eDeletionStep::Milestones, eDeletionStep::Account};
+        if (_bSignedOut) _done = {eDeletionStep::CloudTown, eDeletionStep::Milestones, eDeletionStep::Account};
+        // Begun by an earlier run, whose removal may have gone through unheard: whatever this try hears, the town may
+        // be gone, and must not be saved back.
+        const std::vector<std::string> abandoned = Abandoned();
+        _bBegun = !_bSignedOut && std::ranges::find(abandoned, _userID) != abandoned.end();
     }
     DataMgr& data = DataMgr::Instance();
     data.LocalSave();
@@ -151,7 +166,9 @@ void AccountDeletion::Fail(eDeletionStep step, const std::string& why) {
     _bRunning = false;
     std::vector<std::string> done;
     std::vector<std::string> left;
-    for (const eDeletionStep each : DELETION_STEPS) (IsDone(each) ? done : left).emplace_back(NameOf(each));
+    for (const eDeletionStep each : DELETION_STEPS) {
+        if (Applies(each)) (IsDone(each) ? done : left).emplace_back(NameOf(each));
+    }
     Log::Error("DeleteAsync encountered an error: {} ({}). Deleted: {}; not deleted: {}.", why, NameOf(step),
                done.empty() ? "nothing" : fmt::format("{}", fmt::join(done, ", ")),
                fmt::format("{}", fmt::join(left, ", ")));

@@ -21,15 +21,18 @@ public:
     /// The preference that names the accounts whose deletion is unfinished.
     static constexpr const char* ABANDONED_KEY = "AbandonedAccounts";
 
-    /// Tells the cloud to write nothing for the accounts that an unfinished deletion left.
-    static void RestoreAbandoned();
+    /// Tells the cloud to write nothing for the accounts that an unfinished deletion left, nor for the one signed in if
+    /// the device's town, last settled with `townAccount`, is being deleted.
+    static void RestoreAbandoned(const std::string& townAccount);
 
     /// Runs `complete` when all is gone; `failEvent` when a step failed, which is then tried again by the next call.
     void DeleteAuth(Action complete, Action failEvent);
 
     /// Whether anything may have been removed.
-    bool HasBegun() const { return _bBegun; }
+    bool HasBegun() const { return _bBegun || IsDone(eDeletionStep::DeviceTown); }
     bool IsDone(eDeletionStep step) const { return _done.contains(step); }
+    /// Played signed out, there was nothing of the player's in the cloud to remove.
+    bool Applies(eDeletionStep step) const { return !_bSignedOut || step >= eDeletionStep::DeviceTown; }
 
 private:
     void Next();
@@ -41,6 +44,7 @@ private:
     std::string _userID;
     std::set<eDeletionStep> _done;
     bool _bBegun = false;
+    bool _bSignedOut = false;
     bool _bRunning = false;
     Action _complete;
     Action _failEvent;

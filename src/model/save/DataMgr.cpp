@@ -35,6 +35,8 @@ void DataMgr::LoadTermFromLocalData() {
     AuthData stored;
     stored.LocalLoad();
     Auth->UpdateAgree(stored.IsAgreeTermsAndCondition, stored.IsAgreePushNotice, {});
+    // The cloud's compare, which comes next, needs to know when the player last changed the consent here.
+    Auth->PushNoticeChangeTime = stored.PushNoticeChangeTime;
 }
 
 void DataMgr::LocalLoad() {

@@ -98,6 +98,7 @@ void DeleteAuthPopup::OnFailed() {
     for (const eDeletionStep step : DELETION_STEPS) {
         // Whether this device keeps such an account is only known once that step is reached.
         if (step == eDeletionStep::AnonymousAccount && !deletion.IsDone(eDeletionStep::DeviceTown)) continue;
+        if (!deletion.Applies(step)) continue;
         (deletion.IsDone(step) ? done : left).push_back(ToI2(TermOf(step)));
     }
     if (done.empty()) done.push_back(ToI2("DeletionNothingYet"));

@@ -9,6 +9,7 @@
 #include "model/account/CloudSync.h"
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
+#include "platform/cloud/Cloud.h"
 #include "platform/cloud/GamesSignIn.h"
 #include "platform/device/Device.h"
 #include "platform/device/PercentEncode.h"
@@ -110,11 +111,14 @@ void SupportContent::OnClickLogin() {
 
 void SupportContent::OnClickCloudSave() {
     const auto finish = [this](bool saved) {
+        // An account whose deletion has begun is refused by the game itself, not by the server.
+        const bool deleting = !saved && Cloud::Instance().IsAbandoned(AccountMgr::UserID());
         // A refusal means that the server was reached; anything else may be the connection.
         const bool refused = !saved && CloudSync::Instance().WasLastSaveRefused();
-        UIMessages::ShowDefaultMessage(ToI2(saved     ? "SaveDataToCloud"
-                                            : refused ? "CloudSaveRefused"
-                                                      : "CloudSaveFailed"));
+        UIMessages::ShowDefaultMessage(ToI2(saved      ? "SaveDataToCloud"
+                                            : deleting ? "CloudSaveDeleting"
+                                            : refused  ? "CloudSaveRefused"
+                                                       : "CloudSaveFailed"));
         SetSaving(false);
     };
     SetSaving(true);

@@ -89,13 +89,17 @@ bool HttpClient::IsSafe(const std::string& url) {
 }
 
 HttpResponse HttpClient::Send(HttpRequest request) {
+    // A server that redirected has been told, whatever the next address does.
+    bool told = false;
     for (int redirects = 0; redirects <= MOST_REDIRECTS && IsSafe(request.Url); ++redirects) {
         HttpResponse response = SendOnce(request);
+        response.Unsent = response.Unsent && !told;
         if (response.RedirectUrl.empty()) return response;
+        told = true;
         if (IsHttps(request.Url) && !IsHttps(response.RedirectUrl)) break;
         request.Url = response.RedirectUrl;
     }
-    return {.Problem = "an unsafe address, or too many redirects", .Unsent = true};
+    return {.Problem = "an unsafe address, or too many redirects", .Unsent = !told};
 }
 
 HttpResponse HttpClient::SendOnce(const HttpRequest& request) {
