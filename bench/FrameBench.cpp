@@ -171,11 +171,12 @@ void MovingFrame(benchmark::State& state) {
 }
 BENCHMARK(MovingFrame)->Iterations(80)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The fullest town by day while a finger drags it to and fro, half a screen a second, as a player pans it.
+/// The fullest town by day (0) or at night (1) while a finger drags it to and fro, half a screen a second, as a player
+/// pans it.
 void PanFrame(benchmark::State& state) {
     HoldRendererThreads();
     Harness game;
-    LaunchSettled(game, false);
+    LaunchSettled(game, state.range(0) != 0);
     Input& input = Input::Instance();
     TimeFrames(state, game, [&](int frame) {
         if (frame == 0) return input.Press(FINGER, DraggedTo(frame));
@@ -183,7 +184,7 @@ void PanFrame(benchmark::State& state) {
     });
     input.Release(FINGER, DraggedTo(0));
 }
-BENCHMARK(PanFrame)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PanFrame)->ArgName("night")->Arg(0)->Arg(1)->Iterations(120)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A new player's first screen, the terms on the title, at a width of the argument and a height of 1080.
 void TitleFrame(benchmark::State& state) {

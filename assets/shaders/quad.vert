@@ -15,6 +15,8 @@ uniform vec2 depth;
 #if PANNED
 // The whole pixels that this call's quads are moved by.
 uniform vec2 shift;
+// 1, or into a coarse map of the world, a power of two: the share of a map's texel that a pixel is.
+uniform float scale;
 // Every position from PAN_HALF pixels left of and below the screen to as far right and up is first moved into
 // [2 PAN_HALF, 4 PAN_HALF), where floats fall on one grid, so that a quad moved by whole pixels lands on its old pixels
 // moved, rounded alike. The viewport runs from -PAN_HALF to PAN_HALF, a power of two that the context's largest
@@ -46,9 +48,10 @@ void main() {
     effects = effectsIn;
     float z = (depth.x + depth.y * float(gl_InstanceID)) * 2.0 - 1.0;
 #if PANNED
-    start = origin + (shift + BIAS);
-    vec2 pixel = (start + axes.xy * at.x) + axes.zw * at.y;
-    mat2 inverted = inverse(mat2(axes.xy, axes.zw));
+    vec4 scaled = axes * scale;
+    start = origin * scale + (shift + BIAS);
+    vec2 pixel = (start + scaled.xy * at.x) + scaled.zw * at.y;
+    mat2 inverted = inverse(mat2(scaled.xy, scaled.zw));
     toCorner = vec4(inverted[0], inverted[1]);
     uvFrom = uvRect;
     // How far the texture moves for a step along x and along y, with the mipmaps' slight bias (2^-0.4).

@@ -38,7 +38,12 @@ void GameMgr::LoadSceneInit() {
 
 Routine GameMgr::WaitTimeMgrInitProcess() {
     while (TimeMgr::Now() == DateTime()) co_await NextFrame();
-    AccountMgr::Instance().SignIn([this] { OnSignedIn(); }, [] { LoadScene::Instance().ShowCheckInternet(); });
+    const auto failed = [] {
+        LoadScene& scene = LoadScene::Instance();
+        // Asking again gets the same refusal; the device's town can still be played.
+        AccountMgr::Instance().WasSignInRefused() ? scene.ShowSignInRefused() : scene.ShowCheckInternet();
+    };
+    AccountMgr::Instance().SignIn([this] { OnSignedIn(); }, failed);
 }
 
 void GameMgr::OnSignedIn() {

@@ -12,6 +12,8 @@ public:
 
     /// The clock, the sign-in and the records; then back to the first scene for its checks.
     void LoadSceneInit();
+    /// When the sign-in is refused: the device's town, with nothing of it in the cloud.
+    void PlaySignedOut() { OnSignedIn(); }
     /// Swaps the first scene for the town, which has been built.
     void EnterTown(Node& town);
 

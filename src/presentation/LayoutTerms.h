@@ -7,7 +7,7 @@
 class LayoutTerms final : public TermSource {
 public:
     std::optional<std::string> Lookup(std::string_view key) const override {
-        const std::string* text = Terms::Instance().Find(key);
+        const std::string* text = Terms::Instance().FindForPointer(key);
         return text ? std::optional(*text) : std::nullopt;
     }
 };

@@ -1,9 +1,12 @@
+#include <thread>
 #include "app/GameMgr.h"
 #include "model/account/AccountMgr.h"
 #include "model/save/AuthData.h"
 #include "platform/device/VirtualDevice.h"
 #include "platform/store/PreferenceStore.h"
 #include "presentation/popups/UIPopups.h"
+
+#include "support/CloudServer.h"
 #include "support/OperatorAccess.h"
 #include "support/PlayTest.h"
 
@@ -29,6 +32,25 @@ protected:
         Tap(name);
     }
 
+    /// A hosted cloud answers in real time, which frames outrun.
+    void UntilAnswered(std::string_view name) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (!IsVisible(name) && std::chrono::steady_clock::now() < giveUp) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+        See(name);
+    }
+
+    void UntilPlayableAnswered() {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds{30};
+        while (!GameMgr::Instance().IsInitFinish && std::chrono::steady_clock::now() < giveUp) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        }
+        ASSERT_TRUE(GameMgr::Instance().IsInitFinish);
+    }
+
     static auto CloudPlayTime() { return OperatorAccess().Get(OperatorAccess::Home() + "/Auth/TotalPlayTime"); }
 };
 
@@ -40,6 +62,49 @@ TEST_F(Account, AFailedSignInAsksToCheckTheInternet) {
     Device::Instance().Working.Network = true;
     TapWhenShown("btn_confirm");
     Until("TermsAndConditionsPopup", 2);
+}
+
+TEST_F(Account, ARefusedSignInSaysSoAndOffersTheDevicesTownSignedOut) {
+    const CloudServer server;
+    Options options{.Town = SharePath("source/tests/towns/mid.json")};
+    server.PointAt(options.Settings);
+    server.Cause("quote");
+    Launch(options);
+    UntilAnswered("_signInRefused");
+    EXPECT_FALSE(IsVisible("_checkInternet"));
+    server.Cause("quote");
+    Wait(0.5);
+    Tap("btn_retrySignIn");
+    UntilAnswered("btn_playSignedOut");
+    Wait(0.5);
+    Tap("btn_playSignedOut");
+    UntilPlayableAnswered();
+    EXPECT_GE(Data().Auth->TotalPlayTime, TimeSpan::FromHours(3));
+    EXPECT_TRUE(AccountMgr::UserID().empty());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+
+    Relaunch();
+    UntilPlayableAnswered();
+    EXPECT_FALSE(AccountMgr::UserID().empty());
+}
+
+TEST_F(Account, ASaveNowThatTheServerRefusedSaysSo) {
+    const CloudServer server;
+    Options options{.Town = SharePath("source/tests/towns/mid.json")};
+    server.PointAt(options.Settings);
+    Launch(options);
+    UntilPlayableAnswered();
+    Wait(0.5);
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_cloudSave");
+    UntilAnswered("_defaultMessasge");
+    EXPECT_EQ(TextOf("_defaultMessasge/txt_message"), "Your town is safe in the cloud.");
+    Wait(3);
+    server.Cause("refuse-writes");
+    Tap("btn_cloudSave");
+    UntilAnswered("_defaultMessasge");
+    EXPECT_EQ(TextOf("_defaultMessasge/txt_message"), "The server refused the save.");
 }
 
 TEST_F(Account, TheChoiceComesBeforeTheTutorialAndShowsWholeHours) {
@@ -127,10 +192,39 @@ TEST_F(Account, DeletingTakesTheRightAnswerAndSaysWhenItFailed) {
     Until("TermsAndConditionsPopup", 2);
 }
 
+TEST_F(Account, ADeletionThatStopsHalfWaySaysWhatWentAndSavesNothingMore) {
+    const CloudServer server;
+    Options options{.Town = SharePath("source/tests/towns/mid.json")};
+    server.PointAt(options.Settings);
+    Launch(options);
+    UntilPlayableAnswered();
+    Wait(0.5);
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_deleteData");
+    TapWhenShown("input_answer");
+    const std::string sum = TextOf("txt_description2");
+    Type(std::to_string(sum[sum.find('+') - 2] - '0' + sum[sum.find('+') + 2] - '0'));
+
+    server.Cause("lose/v1/accounts:delete");
+    Tap("btn_deleteAuth");
+    UntilAnswered("ConfirmPopup");
+    EXPECT_EQ(TextOf("ConfirmPopup/txt_description"),
+              "Your data is only partly deleted.\nDeleted: your town in the cloud, your milestone records.\nNot yet "
+              "deleted: your account, the town on this device.\nNothing more is saved to your account. Delete again "
+              "to finish.");
+    Tap("ConfirmPopup/btn_confirm");
+    TapWhenShown("DeleteAuthPopup/btn_cancel");
+    TapWhenShown("btn_cloudSave");
+    UntilAnswered("_defaultMessasge");
+    EXPECT_EQ(TextOf("_defaultMessasge/txt_message"), "Your account is being deleted: nothing more is saved to it.");
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+}
+
 TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
     Launch({.Settings = {}, .Town = SharePath("source/tests/towns/mid.json")});
     Settle();
     Settings::Instance().Player = "ann";
+    Settings::Instance().SupportMail = "help@brindlemoor.test";
     UIPopups::ShowOptionPopup(1);
     TapWhenShown("btn_login");
     TapWhenShown("btn_cloudSave");
@@ -141,7 +235,36 @@ TEST_F(Account, AGuestSignsInAndSavesFromTheSupportPage) {
 
     Tap("btn_sendMail");
     const std::string mail = static_cast<VirtualDevice&>(Device::Instance()).Opened.at(0);
-    EXPECT_TRUE(mail.starts_with("mailto:?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version")) << mail;
+    EXPECT_TRUE(
+        mail.starts_with("mailto:help@brindlemoor.test?subject=%5B%20Brindlemoor%20-%20Android%20%5D&body=-%20Version"))
+        << mail;
+}
+
+TEST_F(Account, WithoutAddressesHelpShowsTheNoticeAndOffersNoMail) {
+    Start("mid");
+    for (const char* button : {"btn_termsOfUse", "btn_privacy"}) {
+        UIPopups::ShowOptionPopup(1);
+        Until(button, 1);
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("btn_sendMail"));
+        Tap(button);
+        Until("NoticePopup/btn_confirm", 1);
+        Wait(0.5);
+        EXPECT_EQ(Overflowing(), std::vector<std::string>());
+        Tap("NoticePopup/btn_confirm");
+        Wait(0.5);
+        EXPECT_FALSE(IsVisible("NoticePopup")) << button;
+        EXPECT_TRUE(IsVisible("OptionPopup")) << "the settings wait beneath";
+        Back();
+        Wait(0.5);
+    }
+    EXPECT_TRUE(static_cast<VirtualDevice&>(Device::Instance()).Opened.empty());
+
+    Settings::Instance().PrivacyUrl = "https://brindlemoor.test/privacy";
+    UIPopups::ShowOptionPopup(1);
+    TapWhenShown("btn_privacy");
+    EXPECT_EQ(static_cast<VirtualDevice&>(Device::Instance()).Opened,
+              std::vector<std::string>{Settings::Instance().PrivacyUrl});
 }
 
 TEST_F(Account, TheSupportPageNamesEachWayOfSigningIn) {

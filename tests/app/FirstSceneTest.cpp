@@ -6,7 +6,10 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
 #include "model/save/AuthData.h"
-#include "platform/device/Device.h"
+#include "platform/device/VirtualDevice.h"
+#include "platform/settings/Settings.h"
+#include "presentation/popups/UIPopups.h"
+#include "support/OperatorAccess.h"
 #include "support/PlayTest.h"
 
 using FirstScene = PlayTest;
@@ -32,6 +35,69 @@ TEST_F(FirstScene, NeedsTheNetworkThenTheTermsOnce) {
     UntilPlayable();
     EXPECT_TRUE(Data().Auth->IsAgreeTermsAndCondition);
     EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+}
+
+TEST_F(FirstScene, ReadShowsTheGamesOwnNoticeWithoutAnAddress) {
+    Launch({});
+    Until("btn_review", 5);
+    Wait(0.5);
+    Tap("toggle_pushNotice");
+    Tap("btn_review");
+    Until("_notice/btn_closeNotice", 1);
+    EXPECT_FALSE(IsVisible("TermsAndConditionsPopup"));
+    EXPECT_EQ(Overflowing(), std::vector<std::string>());
+    Tap("btn_closeNotice");
+    Until("btn_review", 1);
+    Wait(0.5);
+    EXPECT_THROW(Tap("btn_play"), std::runtime_error) << "the terms come back as they were left";
+
+    Settings::Instance().PrivacyUrl = "https://brindlemoor.test/privacy";
+    Tap("btn_review");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("_notice"));
+    EXPECT_EQ(static_cast<VirtualDevice&>(Device::Instance()).Opened,
+              std::vector<std::string>{Settings::Instance().PrivacyUrl});
+    Tap("toggle_privacy");
+    Tap("btn_play");
+    UntilPlayable();
+    EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
+}
+
+// Promotional notices are as easy to refuse in the settings as to accept on the first screen, and each change says
+// when.
+TEST_F(FirstScene, TheSettingsWithdrawAndGiveThePromotionalConsentWithItsDate) {
+    const std::pair<const char*, std::pair<const char*, const char*>> languages[] = {
+        {"en",
+         {"On 1 June 2026 you withdrew your consent to event and offer notifications.",
+          "On 1 June 2026 you agreed to event and offer notifications."}},
+        {"ko", {"2026. 6. 1. 광고성 정보 수신 동의를 철회했어요.", "2026. 6. 1. 광고성 정보 수신에 동의했어요."}},
+    };
+    for (const auto& [language, messages] : languages) {
+        Start("mid", language);
+        Data().Auth->IsAgreePushNotice = true;
+        UIPopups::ShowOptionPopup(0);
+        Until("toggle_pushNotice", 1);
+        Wait(0.5);
+        ASSERT_TRUE(Data().Auth->IsAgreePushNotice);
+        Tap("toggle_pushNotice");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("_defaultMessasge"), messages.first);
+        EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+        Wait(1);
+        EXPECT_EQ(OperatorAccess().Get(OperatorAccess::Home() + "/Auth/IsAgreePushNotice"), false)
+            << "else the cloud's copy would give the consent back";
+
+        Restart();
+        EXPECT_FALSE(Data().Auth->IsAgreePushNotice) << language;
+        EXPECT_TRUE(Data().Auth->IsAgreeTermsAndCondition);
+        UIPopups::ShowOptionPopup(0);
+        Until("toggle_pushNotice", 1);
+        Wait(0.5);
+        Tap("toggle_pushNotice");
+        Wait(0.2);
+        EXPECT_EQ(TextOf("_defaultMessasge"), messages.second);
+        EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
+    }
 }
 
 TEST_F(FirstScene, TheDriverPicturesItAndRefusesNonsense) {

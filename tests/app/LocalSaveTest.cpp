@@ -3,8 +3,15 @@
 #include <csignal>
 #include <map>
 
+#include "model/customers/Conversations.h"
+#include "model/customers/CustomersData.h"
 #include "model/save/AuthData.h"
+#include "model/town/InGameData.h"
+#include "model/wealth/WealthData.h"
 #include "platform/settings/Settings.h"
+#include "presentation/flights/GoUpWealthEffect.h"
+#include "presentation/links/ConversationLink.h"
+#include "presentation/popups/UIPopups.h"
 #include "support/HeldToPermissions.h"
 #include "support/PlayTest.h"
 
@@ -108,4 +115,43 @@ TEST_F(LocalSave, AFolderMadeReadOnlyInPlayIsToldOnceAndLeftAsItWas) {
     Kill();
     EXPECT_EQ(Data().UnreadableRecords, std::vector<std::string>{});
     EXPECT_GE(Data().Auth->TotalPlayTime, later - TimeSpan::FromSeconds(AUTO_SAVE_PERIOD));
+}
+
+// Closing, as the window's close button and the end of the driver's input do, saves whatever is on screen: nothing
+// that is open holds it back, and the town opens again as it was.
+TEST_F(LocalSave, EveryCloseSavesWhateverIsOnScreen) {
+    const auto newFace = [] {
+        UIPopups::ShowNewCustomerPopup(Data().InGame->Customers->GetCustomer(eCustomer::Squirrel));
+    };
+    const std::vector<std::tuple<std::string_view, std::function<void()>, std::string_view>> states{
+        {"nothing open", [] {}, "_btnBuildingList"},
+        {"the building list", [this] { Tap("_btnBuildingList"); }, "BuildingListPopup"},
+        {"the quit dialog", [this] { Back(); }, "QuitPopup"},
+        {"a conversation", [] { ConversationLink::Show(eConversation::RabbitLv1_3); }, "Conversation/btn_skip"},
+        {"a new face's card", newFace, "NewCustomerPopup"},
+        {"a conversation waiting behind the card",
+         [&] {
+             newFace();
+             ConversationLink::Show(eConversation::RabbitLv4_6);
+         },
+         "Conversation/btn_skip"},
+        {"the power saving screen", [] { UIPopups::ShowSavingPopup(); }, "SavingPopup"},
+        {"gems in the air", [] { Util::AddItemShowEffect(eAsset::Gem, 10, Util::ScreenMiddle(), 5); }, "txt_gem"},
+    };
+    Start("mid");
+    for (const auto& [state, reach, shown] : states) {
+        SCOPED_TRACE(state);
+        reach();
+        Wait(0.3);
+        ASSERT_TRUE(IsVisible(shown));
+        const unsigned gems = Data().Wealth->Gem;
+        // Only a save made on closing can keep this.
+        const TimeSpan played = Data().Auth->TotalPlayTime + TimeSpan::FromDays(1);
+        Data().Auth->TotalPlayTime = played;
+        ASSERT_FALSE(HasQuit());
+        Restart();
+        EXPECT_GE(Data().Auth->TotalPlayTime, played);
+        EXPECT_EQ(Data().Wealth->Gem, gems);
+        EXPECT_TRUE(See("_btnBuildingList").CanBeTapped());
+    }
 }

@@ -18,7 +18,8 @@ appstreamcli validate-tree --no-net "$prefix"
 id=$(basename "${entries[0]}" .desktop)
 grep -qx "Icon=$id" "${entries[0]}"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "${metainfo[0]}"
-[[ -x $prefix/bin/$(sed -n 's/^Exec=//p' "${entries[0]}") ]]
+# The entry names the installed program, which opens with or without its folder on the PATH.
+[[ $(sed -n 's/^Exec=//p' "${entries[0]}") == "$prefix/bin/brindlemoor" && -x $prefix/bin/brindlemoor ]]
 rsvg-convert "$share/icons/hicolor/scalable/apps/$id.svg" >/dev/null
 # Each PNG is RGBA and as large as its folder says.
 for size in 16 32 48 64 128 256; do

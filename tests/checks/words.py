@@ -29,9 +29,15 @@ KOREAN = [
     (r"쓸 데", "쓸데"),
     (r"당신", "a form of address that suits the speaker"),
     (r"도시(?!락)", "마을, 고장: Brindlemoor is a village"),
+    (r"점쟁이", "점술가: the old word slights"),
+    (r"백수", "동물의 왕: 백수 is also \"jobless\""),
 ]
-# Instructions say what the player picks up, which is 골드.
-INSTRUCTIONS = re.compile(r"^(Tutorial|TipMessage|Staff_Buff_)")
+# Instructions say what the player picks up, which is 골드, and what costs nothing, which is 무료.
+INSTRUCTIONS = re.compile(r"^(Tutorial|TipMessage|Staff_Buff_|IncOffLineMaxTime_Description$)")
+MONEY = re.compile(r"돈(?!통)")
+# The bonus cash facility is a treasure cart: "cash bar" is a pay bar, and 바 alone is a pub.
+BONUS = re.compile(r"^(BonusCashBar|BonusTitle)")
+BONUS_PUB = {"en": re.compile(r"(?i)\bbars?\b"), "ko": re.compile(r"(?<![가-힣])바(?:$|[^가-힣]|[에의는가를도])")}
 ENGLISH = [
     (r"(?i)\bhonor", "honour"),
     (r"(?i)\bcolor", "colour"),
@@ -50,6 +56,8 @@ ENGLISH = [
     (r"\bLv(?! )", "\"Lv 3\""),
     (r"(?i)\b(the|a) pelkin\b", "Pelkin, by his name"),
     (r"(?i)\bcandy\b", "sweets, Sweetshop"),
+    (r"(?i)\btout(s|ed|ing)?\b", "crier, call in: a tout is a scalper, and an insult in Northern Ireland"),
+    (r"(?i)\bcash bar\b", "the Treasure Cart: a cash bar is a pay bar"),
     (r"\bdisk\b", "storage"),
     (r"^Pick up cash", "Pick up a pile of cash, as of leaves"),
     (r"^\d(st|nd|rd|th)$", "the ordinal in words: it is read in running text"),
@@ -62,7 +70,7 @@ TERMS_ONLY = {
            (r"^Take( all| ×@)?$", "Collect, the one verb for taking a reward")],
 }
 # Named features keep their capitals in running text.
-FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Draw"]
+FEATURES = ["Daily Stamp", "Request Board", "Tip Jar", "Ladder Maze"]
 # In a story or a catalogue entry a store is a store; "shop" stays in a kind's name ("the toy shop").
 STORY_SHOP = re.compile(r"(?i)\b(the|these|those|this|that|a|an|first|second|third|next|every) shops?\b|\bshops\b")
 # A guest is a special visitor; a player who has not signed in is not one.
@@ -141,8 +149,13 @@ for table in sorted(Path("assets/text").glob("*.toml")):
                   for language, rules in TERMS_ONLY.items() for pattern, instead in rules
                   if (found := re.search(pattern, texts.get(language, "")))]
         en, ko = texts.get("en", ""), texts.get("ko", "")
-        if INSTRUCTIONS.match(key) and "동전" in ko:
-            wrong.append(f"{table}: {key} (ko): an instruction says 골드, not 동전")
+        if INSTRUCTIONS.match(key) and ("동전" in ko or MONEY.search(ko)):
+            wrong.append(f"{table}: {key} (ko): an instruction says 골드, not 동전 or 돈")
+        if INSTRUCTIONS.match(key) and "공짜" in ko:
+            wrong.append(f"{table}: {key} (ko): an instruction says 무료, not 공짜")
+        if BONUS.match(key):
+            wrong += [f"{table}: {key} ({language}): {texts[language]!r} reads as a pub"
+                      for language, pub in BONUS_PUB.items() if pub.search(texts.get(language, ""))]
         wrong += cried(f"{table}: {key}", en, ko)
         if key.endswith("_Description"):
             wrong += says_shop(f"{table}: {key}", en)

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -174,10 +175,10 @@ protected:
                       &_pages[0], {0.2f, 0.1f, 0, 1});
         }
         if (isNight) {
-            _list.Add({.Place = Cover({{150, 100}, {350, 300}}), .Kind = Quad::eKind::Light}, nullptr,
-                      {1, 0.9f, 0.6f, 1});
-            _list.Add({.Place = Cover({walker - 40.f, walker + 100.f}), .Kind = Quad::eKind::Light}, nullptr,
-                      {0.6f, 0.7f, 1, 1});
+            _list.Add({.Place = Cover({origin + Vec2{150, 100}, origin + Vec2{350, 300}}), .Kind = Quad::eKind::Light},
+                      nullptr, {1, 0.9f, 0.6f, 1});
+            _list.Add({.Place = Cover({origin + walker - 40.f, origin + walker + 100.f}), .Kind = Quad::eKind::Light},
+                      nullptr, {0.6f, 0.7f, 1, 1});
         }
         _list.ApplyLights(isNight ? ambient : WHITE);
         _list.EndWorld();
@@ -272,9 +273,10 @@ TEST_F(StillFrames, LightTheTownAnewWhenItsColourOrLampsChange) {
 TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
     // A context whose largest viewport is narrower than the panned list's usual one draws it in its place too.
     EXPECT_FALSE(Renderer(1024).DrawsPanned(Vec2(SIZE))) << "too small a viewport to reach past the screen";
-    for (const int mostViewport : {0, 4096}) {
+    for (const auto& [mostViewport, isNight] : {std::pair{0, false}, {4096, false}, {0, true}, {4096, true}}) {
+        const std::string what = fmt::format("{} by {}", mostViewport, isNight ? "night" : "day");
         Renderer renderer(mostViewport);
-        ASSERT_TRUE(renderer.DrawsPanned(Vec2(SIZE))) << mostViewport;
+        ASSERT_TRUE(renderer.DrawsPanned(Vec2(SIZE))) << what;
         // At rest; then a finger pans, by odd steps, pausing, and round further than the cache's picture is wide and
         // high; then it lets go.
         Vec2 view{0.37f, -0.61f};
@@ -286,23 +288,22 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             if (frame == 100) view += Vec2{0.4f, -0.3f};
             if (isPanned && frame % 7 == 0) {
                 // The same town, placed at the rounded view by the list: what a panned list shows.
-                Build(frame, false, glm::round(view), false);
+                Build(frame, isNight, glm::round(view), false);
                 renderer.DrawInto(_list, _whole, SIZE);
                 _rounded = _whole.Pixels;
             }
-            Build(frame, false, view, isPanned);
+            Build(frame, isNight, view, isPanned);
             renderer.Draw(_list, SIZE);
             const std::vector<std::uint8_t> window = Window();
             if (isPanned && frame % 10 != 0) keptWhilePanning += Live(renderer) < SIZE.x * SIZE.y / 2;
             renderer.DrawInto(_list, _whole, SIZE);
-            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << mostViewport << ", frame " << frame;
+            ASSERT_EQ(Differences(window, _whole.Pixels), 0) << what << ", frame " << frame;
             if (isPanned && frame % 7 == 0) {
-                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100)
-                    << mostViewport << ", frame " << frame;
+                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100) << what << ", frame " << frame;
             }
         }
         // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
-        EXPECT_GT(keptWhilePanning, 50) << mostViewport;
+        EXPECT_GT(keptWhilePanning, 50) << what;
     }
 }
 

@@ -35,6 +35,7 @@ protected:
                 if (line > 1) Tap(Vec2{10});
                 if (cue.IsChoice()) {
                     ExpectTextsToFit();
+                    Wait(CHOICE_GUARD);
                     Tap("btn_choice2");
                 }
                 Tap(Vec2{10});
@@ -53,6 +54,8 @@ protected:
     }
 
     int _ends = 0;
+    /// How long answers take no taps once they are shown.
+    static constexpr double CHOICE_GUARD = 0.5;
 };
 
 TEST_F(Conversations, AllPlayToTheirEndInEnglish) {
@@ -66,8 +69,14 @@ TEST_F(Conversations, AllPlayToTheirEndInKorean) {
 TEST_F(Conversations, AChoiceHoldsThePageAndFourBalloonsStay) {
     Start("after-tutorial");
     Show(eConversation::Intro2_9);
-    for (int taps = 0; taps < 30; ++taps) Tap(Vec2{10});
+    for (int taps = 0; taps < 30 && !IsVisible("btn_choice2"); ++taps) Tap(Vec2{10});
+    // A tap meant for the next line, landing on an answer that has only just opened, picks nothing.
     const std::string answer = TextOf("btn_choice2");
+    Tap("btn_choice2");
+    Tap("btn_choice1");
+    EXPECT_TRUE(IsVisible("btn_choice2"));
+    EXPECT_NE(TextOf("txt_dialogue[3]"), answer);
+    Wait(CHOICE_GUARD);
     Tap("btn_choice2");
     EXPECT_EQ(TextOf("txt_dialogue[3]"), answer);
     EXPECT_FALSE(IsVisible("txt_dialogue[4]"));

@@ -1,10 +1,13 @@
+#include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "foundation/analytics/FBAnalytics.h"
+#include "foundation/text/StrUtil.h"
 #include "goals/tutorial/Spotlight.h"
 #include "goals/tutorial/TutorialController.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/mail/PostBoxData.h"
 #include "model/town/InGameData.h"
+#include "platform/settings/Settings.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/popups/PopupMgr.h"
 #include "support/PlayTest.h"
@@ -128,6 +131,33 @@ TEST_F(Tutorial, LeadsANewPlayerToTheAttendanceSheet) {
     ExpectAFreeTown();
 }
 
+// The words that say "tap" to a finger say "click" to a mouse, in both languages.
+TEST_F(Tutorial, SaysClickToAMouse) {
+    std::filesystem::path folder;
+    for (const auto& [language, finger, mouse] :
+         {std::tuple{"en", "Tap to say hello", "Click to say hello"}, {"ko", "눌러서 인사하기", "클릭해서 인사하기"}}) {
+        // Each language's first launch in a folder of its own, inside the one this test cleans up.
+        Launch({.Settings = {
+                    .DataDir = folder.empty() ? "" : folder / language, .Player = "player", .Language = language}});
+        if (folder.empty()) folder = Settings::Instance().DataDir;
+        Until("btn_agreeAndPlay", 2);
+        Wait(0.5);
+        Application::Instance().LastPointer = ePointer::Mouse;
+        Tap("btn_agreeAndPlay");
+        Until("_showConversation", 10);
+        EXPECT_EQ(TextOf("_showConversation"), mouse);
+        EXPECT_NE(StrUtil::ToI2("Tutorial3_1").find(std::string_view(language) == "en" ? "clicking" : "클릭"),
+                  std::string::npos);
+
+        // A layout's words are read again each time they show.
+        Application::Instance().LastPointer = ePointer::Touch;
+        Node& prompt = *See("_showConversation").At;
+        prompt.SetActive(false);
+        prompt.SetActive(true);
+        EXPECT_EQ(TextOf("_showConversation"), finger);
+    }
+}
+
 TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {
     StartNewGame();
     while (!IsClear()) {
@@ -142,8 +172,8 @@ TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {
 }
 
 // A framed button's corners are dimmed by a rounded edge that lies just over it, on the screen and, at its own scale,
-// in the world; a bare touch area keeps the plain hole.
-TEST_F(Tutorial, RoundsTheLightOnlyOverAFrame) {
+// in the world; a bare touch area is lit with rounded corners too, not as a hard box.
+TEST_F(Tutorial, RoundsTheLightOverEveryTarget) {
     StartNewGame(1024, 768);
     const auto expectTheEdgeOnTheHole = [] {
         ASSERT_TRUE(IsVisible("img_hole"));
@@ -157,7 +187,7 @@ TEST_F(Tutorial, RoundsTheLightOnlyOverAFrame) {
     UntilLit("_btnBuildingList");
     expectTheEdgeOnTheHole();
     UntilLit("btn_finish");
-    EXPECT_FALSE(IsVisible("img_hole"));
+    expectTheEdgeOnTheHole();
     UntilLit("btn_site");
     expectTheEdgeOnTheHole();
 }

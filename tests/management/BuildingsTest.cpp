@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/time/TimeMgr.h"
 #include "management/buildings/BuildingListPopup.h"
@@ -249,9 +250,9 @@ TEST_F(BuildingsTest, StoreTypesUnlockForHonorAndUpgradeToAGroupBonus) {
     Reopen();
     PressSite();
     Press("btn_site");
-    // Flower waits for its honor: no picture yet, only its colour under the lock.
+    // Flower waits for its honor: not its own picture yet, only the curtains in its colour under the lock.
     const Image& view = *See("btn_item[1]").At->Find("img_storeView")->Get<Image>();
-    EXPECT_EQ(view.GetSprite(), nullptr);
+    EXPECT_EQ(view.GetSprite(), Sprite::Get("stores/Unopened"));
     EXPECT_EQ(view.Tint, (Color{0.78f, 0.65f, 0.59f}));
     EXPECT_TRUE(See("btn_item[1]").At->Find("_viewLock")->IsActive());
     Press("btn_item[1]");

@@ -43,7 +43,10 @@ TEST_F(PeopleScreensTest, AHiringLeadsFromTheHudToTheNewMembersPage) {
     Restart();
     Press("btn_goToEmploy");
     EXPECT_EQ(TextOf("txt_staffName"), "???");
-    EXPECT_TRUE(IsVisible("txt_curHeart")) << "the heart that they stand at";
+    EXPECT_FALSE(IsVisible("txt_curHeart")) << "no heart, and no hours, before the hiring";
+    EXPECT_EQ(TextOf("txt_nextHeart"), "1");
+    EXPECT_NE(TextOf("txt_nextBurningTime").find("30s"), std::string::npos) << "what the first heart works";
+    EXPECT_FALSE(IsVisible("txt_levelUpNeedExp"));
     Press("btn_employ");
     Back();
     EXPECT_TRUE(IsVisible("StaffEmployPopup"));

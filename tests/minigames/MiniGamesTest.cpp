@@ -8,16 +8,19 @@
 #include "minigames/prep/UIPrepIngredientsGame.h"
 #include "minigames/tour/TourItems.h"
 #include "minigames/tour/TouristItemIcon.h"
+#include "model/customers/Conversations.h"
 #include "model/customers/CustomersData.h"
 #include "model/facilities/FacilitiesData.h"
 #include "model/facilities/PrepIngredientsGameData.h"
 #include "model/quests/AdditionalData.h"
+#include "model/save/AuthData.h"
 #include "model/staff/StaffsData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/flights/RewardItem.h"
+#include "presentation/links/ConversationLink.h"
 #include "presentation/popups/PopupMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sprites/SpriteMgr.h"
@@ -294,6 +297,47 @@ TEST_F(MiniGames, ACardWinIsKeptThroughAKill) {
             }
         }
         EXPECT_TRUE(won) << EnumName(guest);
+    }
+}
+
+// Closed while a card win is on the table, or straight after it is taken with a new face's card on screen and a
+// conversation over it: the game closes and saves, the win is paid once as shown, and the town opens playable.
+TEST_F(MiniGames, ACloseRightAfterACardWinSavesAndPaysOnce) {
+    for (const bool taken : {false, true}) {
+        SCOPED_TRACE(taken ? "taken" : "on the table");
+        bool won = false;
+        for (int game = 0; game < 12 && !won; ++game) {
+            const Amounts before = Holdings();
+            Meet(eGuest::GuestCardGameA);
+            Back();
+            won = PlayCards();
+            if (!won) {
+                Tap("_closeBtn");
+                ExpectToLeave(eGuest::GuestCardGameA);
+                continue;
+            }
+            const std::string shown = TextOf("txt_resultDescription");
+            if (taken) {
+                Tap("_getRewardBtn");
+                UIPopups::ShowNewCustomerPopup(Data().InGame->Customers->GetCustomer(eCustomer::Squirrel));
+                Wait(0.1);
+                ConversationLink::Show(eConversation::RabbitLv1_3);
+                Wait(0.3);
+                ASSERT_TRUE(IsVisible("NewCustomerPopup"));
+                ASSERT_TRUE(IsVisible("Conversation/btn_skip"));
+            }
+            const TimeSpan played = Data().Auth->TotalPlayTime + TimeSpan::FromDays(1);
+            Data().Auth->TotalPlayTime = played;
+            ASSERT_FALSE(HasQuit());
+            Reopen(0);
+            EXPECT_GE(Data().Auth->TotalPlayTime, played);
+            const Receipt paid = PaidSince(before);
+            ASSERT_EQ(paid.size(), 1u);
+            EXPECT_NE(shown.find(paid.begin()->second + "<"), std::string::npos) << shown;
+            EXPECT_FALSE(MiniGameLink::IsPlaying());
+            EXPECT_TRUE(See("_btnBuildingList").CanBeTapped());
+        }
+        EXPECT_TRUE(won);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "model/account/CloudSync.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "foundation/time/TimeMgr.h"
 #include "model/account/CloudMail.h"
@@ -56,6 +59,7 @@ protected:
 
     /// Whatever was running is killed.
     void Start(const std::string& device, const Action& beforehand = {}) {
+        if (_services && DataMgr::Find()) Data().EndStep();
         _services.reset();
         _services.emplace();
         _settings.DataDir = _folder.Path() / device;
@@ -68,6 +72,7 @@ protected:
 
         ASSERT_TRUE(Succeeds([](Action ok, Action failed) { AccountMgr::Instance().SignIn(ok, failed); }));
         Data().Init();
+        Data().LoadTermFromLocalData();
         CloudMail::Instance().Init();
         Sync().Init();
         Succeeds([](Action done, Action) { Sync().CompareCloudData(done); });
@@ -78,6 +83,8 @@ protected:
         FirebaseTriggerMgr::Instance().OnSecondDevice.Add(this, [this] { _bSecondDevice = true; });
         FirebaseTriggerMgr::Instance().Init();
         Sync().Reconcile({});
+        // The start-up's frame ends.
+        Data().EndStep();
     }
 
     void Play(int town, double minutes) {
@@ -123,6 +130,7 @@ TEST_F(CloudSyncTest, TheLongerGameWinsAndTheCloudsAsksFirst) {
         EXPECT_EQ(CloudTown(), asks ? NEW_TOWN : OLD_TOWN);
         EXPECT_FALSE(_bSecondDevice);
         Sync().KeepDeviceData();
+        Data().EndStep();
         EXPECT_EQ(CloudTown(), OLD_TOWN);
     }
 }
@@ -151,8 +159,27 @@ TEST_F(CloudSyncTest, AFailedReadIsNotTakenForNoCopy) {
     EXPECT_EQ(CloudTown(), OLD_TOWN);
 
     Sync().KeepDeviceData();
+    Data().EndStep();
     EXPECT_EQ(CloudTown(), NEW_TOWN);
     EXPECT_EQ(OperatorAccess().Get("HighUser/first").size(), 1u);
+}
+
+TEST_F(CloudSyncTest, APromotionalConsentWithdrawnOfflineIsNotGivenBackByAnOlderCopy) {
+    PlayOldTownOnPhone();
+    Data().Auth->UpdateAgree(true, true, {});
+    Save();
+    SetCloud(false);
+    Data().Auth->SetPushNotice(false);
+    Data().LocalSave();
+    SetCloud(true);
+    Start("phone");
+    EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+
+    // A consent given again later, on another device, is still taken.
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/IsAgreePushNotice", true);
+    OperatorAccess().Set(OperatorAccess::Home() + "/Auth/PushNoticeChangeTime", TimeMgr::Now().AddDays(1).ToString());
+    Start("phone");
+    EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
 }
 
 TEST_F(CloudSyncTest, MailAndADeviceIdAreNoTown) {
@@ -176,7 +203,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     Start("phone", [] { Store().SetString("InGameData", "{smudged"); });
     EXPECT_TRUE(_bAsked);
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
     Wait(40);
 
     Start("phone");
@@ -184,7 +211,7 @@ TEST_F(CloudSyncTest, AnUnreadableRecordIsKeptAndTheCloudsTownOfferedUntilThePla
     EXPECT_EQ(Store().GetString("InGameData.unreadable"), "{smudged");
     ASSERT_TRUE(Sync().UseCloudData());
     Data().InGame->LocalSave();
-    StoredData::FlushSave();
+    DataMgr::Instance().EndStep();
 
     Start("phone");
     EXPECT_FALSE(_bAsked);
@@ -293,6 +320,116 @@ TEST_F(CloudSyncTest, DeletionTakesThePlayersMilestonesAndLeavesOthers) {
     }
 }
 
+TEST_F(CloudSyncTest, ADeletionWhoseAnswerWasLostWritesNothingBackAndIsFinishedByTheNextTry) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    for (const std::string& milestone : SiteTable::GetMilestones()) Data().WriteHighUserInfo(milestone);
+    ASSERT_TRUE(Eventually([] { return OperatorAccess().Get("HighUser").size() == 2; }));
+    const std::string id = AccountMgr::UserID();
+
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    const AccountDeletion& deletion = AccountDeletion::Instance();
+    EXPECT_TRUE(deletion.HasBegun());
+    EXPECT_TRUE(deletion.IsDone(eDeletionStep::Milestones));
+    EXPECT_FALSE(deletion.IsDone(eDeletionStep::Account));
+    // The town plays on, on the device alone: not the auto-save, a milestone nor the save button brings it back.
+    Town() = NEW_TOWN;
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
+
+    // The account is gone already, which is what was asked.
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+}
+
+TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/Users/");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+
+    Start("phone");
+    EXPECT_EQ(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    // Its first try in this run never leaves the device, which does not make the town the account's again.
+    SetCloud(false);
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+    SetCloud(true);
+    EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_EQ(Store().GetString(AccountDeletion::ABANDONED_KEY), id);
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
+TEST_F(CloudSyncTest, ATownWhoseAccountWentUnheardGoesToNoNewAccount) {
+    _server.emplace().PointAt(_settings);
+    PlayOldTownOnPhone();
+    const std::string id = AccountMgr::UserID();
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_FALSE(Succeeds(DeleteAuth));
+
+    // The same credential makes a new account, to which the town that the player asked to delete is not given.
+    Start("phone");
+    ASSERT_NE(AccountMgr::UserID(), id);
+    EXPECT_EQ(Town(), OLD_TOWN);
+    Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+    EXPECT_FALSE(Save());
+    Wait(40);
+    EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+    EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+    EXPECT_TRUE(Succeeds(DeleteAuth));
+    EXPECT_FALSE(Store().HasKey("InGameData"));
+}
+
+TEST_F(CloudSyncTest, DeletionTakesTheAnonymousAccountThatWasLinkedAway) {
+    for (const bool hosted : {false, true}) {
+        SCOPED_TRACE(hosted ? "hosted" : "embedded");
+        if (hosted) _server.emplace().PointAt(_settings);
+        _settings.Player = "ann";
+        PlayOldTownOnPhone();
+        PlayNewTownAsGuest();
+        const std::string guest = AccountMgr::UserID();
+        Data().WriteHighUserInfo(SiteTable::GetMilestones()[0]);
+        ASSERT_TRUE(Eventually([&] { return OperatorAccess().Get("HighUser").size() == 1; }));
+        AccountMgr::Instance().LinkAccount({}, {});
+        ASSERT_TRUE(Eventually([&] { return _bAsked; }));
+        ASSERT_NE(AccountMgr::UserID(), guest);
+        Sync().KeepDeviceData();
+
+        EXPECT_TRUE(Succeeds(DeleteAuth));
+        EXPECT_TRUE(OperatorAccess().Get("Users").is_null());
+        EXPECT_TRUE(OperatorAccess().Get("HighUser").is_null());
+        EXPECT_FALSE(std::filesystem::exists(_settings.DataDir / (hosted ? "refresh-token" : "anonymous-id")));
+        _settings.Player.clear();
+        Start("tablet");
+        EXPECT_NE(AccountMgr::UserID(), guest);
+    }
+}
+
+TEST_F(CloudSyncTest, ACredentialIsReadWholeFromItsFile) {
+    _server.emplace().PointAt(_settings);
+    std::set<std::string> ids;
+    for (const char* credential : {"{\"sub\": \"ann\"}\n", "{\"sub\": \"bob\"}\n", "\n{\"sub\": \"bob\"}"}) {
+        std::ofstream(_settings.IdTokenFile) << credential;
+        Start("phone");
+        ids.insert(AccountMgr::UserID());
+    }
+    EXPECT_EQ(ids.size(), 2u);
+}
+
 TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     PlayOldTownOnPhone();
     const std::string box = CloudPaths::PersonalMail(AccountMgr::UserID());
@@ -301,7 +438,42 @@ TEST_F(CloudSyncTest, ASaveLeavesMailThatItHasNotSeenAndClearsWhatWasTaken) {
     Wait(1);
     ASSERT_TRUE(Data().PostBox->PersonalPostBox.contains("O_1"));
     Data().PostBox->ReceiveMail("O_1", {});
+    Data().EndStep();
     EXPECT_TRUE(OperatorAccess().Get(box).is_null());
+}
+
+// The cloud must never hold what the device does not: a claim's cloud write waits for the flush that stores it.
+TEST_F(CloudSyncTest, TheCloudIsWrittenOnlyOnceTheDeviceHasStoredTheStep) {
+    PlayOldTownOnPhone();
+    std::optional<bool> sent;
+    const auto save = [&] {
+        sent.reset();
+        Town() = NEW_TOWN;
+        Data().LocalSave();
+        Data().FirebaseSave([&] { sent = true; }, [&] { sent = false; });
+    };
+    // Until the step ends, nothing is sent; a full disk then fails the device's flush, and the cloud is not written
+    // either.
+    save();
+    EXPECT_FALSE(sent.has_value());
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    Store().SetString("ballast", std::string(100'000, 'x'));
+    const bool stored = Data().EndStep();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(sent, false);
+    Wait(1);
+    EXPECT_EQ(CloudTown(), OLD_TOWN);
+
+    save();
+    EXPECT_TRUE(Data().EndStep());
+    EXPECT_TRUE(Eventually([&] { return sent.has_value(); }));
+    EXPECT_EQ(sent, true);
+    EXPECT_EQ(CloudTown(), NEW_TOWN);
 }
 
 TEST_F(CloudSyncTest, AFullTownSurvivesAHostedDatabase) {

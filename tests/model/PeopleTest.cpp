@@ -33,7 +33,7 @@ TEST_F(PeopleTest, EnergyCatchesUpByWholeMinutes) {
     for (const auto& [energy, away, expected, counted] : cases) {
         const DateTime left = TimeMgr::Now();
         Town().Tout->RechargeEnergy(energy - Town().Tout->RemainingEnergy);
-        StoredData::FlushSave();
+        DataMgr::Instance().EndStep();
         Restart(away);
         EXPECT_EQ(Town().Tout->RemainingEnergy, expected) << away;
         EXPECT_EQ(Town().Tout->LastChargeTime, left.AddSeconds(counted)) << away;

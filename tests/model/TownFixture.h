@@ -84,6 +84,7 @@ protected:
 
     /// Starts again from this text in place of one stored record.
     void RestartWith(const std::string& key, const std::string& text) {
+        EndStep();
         PreferenceStore::Instance().SetString(key, text);
         PreferenceStore::Instance().Flush();
         Restart();

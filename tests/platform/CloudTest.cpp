@@ -171,7 +171,10 @@ TEST_P(HostedCloudTest, ASpoiltAnswerIsAFailureAndNeverAnEmptyNode) {
         _server->Cause(fault);
         EXPECT_EQ(Call(*_player, &Cloud::Get, _home).Status, Unreachable) << fault;
         _server->Cause(fault);
-        EXPECT_EQ(Call(*_player, &Cloud::Set, _home, "1").Status, Unreachable) << fault;
+        const CloudResult set = Call(*_player, &Cloud::Set, _home, "1");
+        EXPECT_EQ(set.Status, Unreachable) << fault;
+        // It reached the server, which may have done it.
+        EXPECT_FALSE(set.Unsent) << fault;
         _server->Cause(fault);
         EXPECT_EQ(Call(*_player, &Cloud::SignInWithCredential, "bob").Status, Unreachable) << fault;
     }
@@ -229,6 +232,60 @@ TEST_P(HostedCloudTest, OnlyATokenThatIsRefusedIsRenewed) {
     EXPECT_EQ(_server->Calls(), (std::vector<std::string>{"POST /v1/accounts:signInWithIdp", "POST /v1/token",
                                                           "POST /v1/accounts:signInWithIdp", "GET /" + _home + ".json",
                                                           "POST /v1/token", "GET /" + _home + ".json"}));
+}
+
+TEST_P(HostedCloudTest, ARefusedRenewalEndsNoListenerAndIsToldOnce) {
+    const auto told = [] {
+        return std::ranges::count_if(Log::RecentLines(), [](const std::string& line) {
+            return line.find("would not renew") != std::string::npos;
+        });
+    };
+    const auto before = told();
+    Listen(_home);
+    Listen(_home + "/Other");
+    ASSERT_TRUE(Eventually([&] { return _heard.size() == 2; }));
+    _server->Cause("refuse-renewals");
+    _server->Cause("expire");
+    _server->Cause("cut-streams");
+    ASSERT_TRUE(Eventually([&] { return told() > before; }));
+    // Refused, and asked again.
+    long renewals = 0;
+    ASSERT_TRUE(Eventually([&] { return (renewals += std::ranges::count(_server->Calls(), "POST /v1/token")) >= 3; }));
+
+    _server->Cause("accept-renewals");
+    _operator->Set(_home, "1");
+    ASSERT_TRUE(Hears("1"));
+    EXPECT_EQ(told(), before + 1);
+    EXPECT_EQ(std::ranges::count(_heard, "error"), 0);
+}
+
+TEST_P(HostedCloudTest, ADeletionWhoseAnswerWasLostIsDoneWhenTriedAgain) {
+    _server->Cause("lose/v1/accounts:delete");
+    EXPECT_EQ(Call(*_player, &Cloud::DeleteUser).Status, Unreachable);
+    EXPECT_TRUE(Call(*_player, &Cloud::DeleteUser).IsOk());
+    EXPECT_EQ(Call(*_player, &Cloud::Get, _home).Status, Refused);
+}
+
+TEST_P(HostedCloudTest, NoCredentialThatWasSentIsToldBack) {
+    const auto told = [&](auto method, auto... arguments) {
+        _server->Cause("quote");
+        const CloudResult result = Call(*Connect(), method, arguments...);
+        EXPECT_EQ(result.Status, Refused);
+        return result.Error;
+    };
+    EXPECT_EQ(
+        told(&Cloud::SignInWithCredential, "ann's secret"),
+        "HTTP status 400: INVALID_ARGUMENT : cannot read id_token=[credential]&providerId= with key [credential]");
+    EXPECT_EQ(told(&Cloud::SignInWithEmail, CloudServer::OPERATOR_EMAIL, "open sesame"),
+              "HTTP status 400: INVALID_ARGUMENT : cannot read [credential] with key [credential]");
+    _server->Cause("quote");
+    EXPECT_EQ(Call(*_player, &Cloud::Get, _home).Error, "HTTP status 400: Invalid token in path: [credential]");
+
+    // A long credential is taken out before the words are cut short, so no start of it is left.
+    const std::string token(300, 't');
+    const HttpResponse quoted{401, R"({"error":"Bad token )" + token + R"("})", "HTTP status 401"};
+    const std::string_view sent[] = {token};
+    EXPECT_EQ(ToCloudResult(quoted, sent).Error, "HTTP status 401: Bad token [credential]");
 }
 
 TEST(HostedAnswerTest, OnlyARefusalOfTheTokenAsksForANewOne) {

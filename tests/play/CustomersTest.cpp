@@ -1,7 +1,9 @@
 #include <set>
 
+#include "app/driver/Sight.h"
 #include "engine/core/FrameClock.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Touchable.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/quests/GameEvents.h"
 #include "model/staff/ToutData.h"
@@ -119,6 +121,39 @@ TEST_F(CustomersTest, GiftBalloonsPayWhenTapped) {
     Wait(4);
     EXPECT_GT(Town().Tout->RemainingEnergy, energy);
     EXPECT_LE(Town().Tout->RemainingEnergy, energy + 3);
+}
+
+TEST_F(CustomersTest, BalloonsStayClearOfTheHudAndOfEachOther) {
+    StartQuiet("after-tutorial");
+    // Newcomers start together at the entrance and walk up: the camera has it under the building button.
+    std::vector<BaseCustomer*> newcomers;
+    for (int i = 0; i < 4; ++i) newcomers.push_back(Visitors().SpawnCustomer(true));
+    CameraMgr& camera = CameraMgr::Instance();
+    const Vec2 button = camera.GetScreenToWorld(See("_btnBuildingList").Area.Center());
+    camera.SetMainCameraPos(camera.GetMainCameraPos() + Vec2{newcomers[0]->Position().x - button.x, -30});
+    for (BaseCustomer* newcomer : newcomers) newcomer->ShowBalloon(eCustomerBalloon::Exp, 30);
+    int seen = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        Frame();
+        std::vector<Rect> balloons;
+        std::vector<Rect> buttons;
+        for (const Sight& sight : LookAround()) {
+            if (sight.Path().ends_with("UICustomerBalloonItem/trs_image")) balloons.push_back(sight.Area);
+            if (sight.Path().starts_with("UIMain/Bars/") && sight.At->Get<Touchable>()) buttons.push_back(sight.Area);
+        }
+        for (size_t i = 0; i < balloons.size(); ++i) {
+            for (const Rect& button : buttons) {
+                ASSERT_TRUE(balloons[i].Intersection(button).IsEmpty()) << "a balloon under the HUD at frame " << frame;
+            }
+            for (size_t j = i + 1; j < balloons.size(); ++j) {
+                ASSERT_TRUE(balloons[i].Intersection(balloons[j]).IsEmpty())
+                    << "balloons on each other at frame " << frame;
+            }
+        }
+        seen = std::max(seen, static_cast<int>(balloons.size()));
+    }
+    EXPECT_EQ(seen, 4);
+    Tap("UICustomerBalloonItem/trs_image");
 }
 
 TEST_F(CustomersTest, AGroupCallCountsEvenWhenNobodyCanCome) {

@@ -4,6 +4,8 @@
 #include <regex>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/text/StrUtil.h"
 #include "model/customers/CustomersData.h"
 #include "model/staff/ToutData.h"
@@ -15,6 +17,7 @@
 #include "presentation/messages/TipMessage.h"
 #include "presentation/messages/UIMessages.h"
 #include "presentation/notices/NoticeMgr.h"
+#include "presentation/particles/ParticleHand.h"
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
 
@@ -25,6 +28,28 @@ protected:
     void SetUp() override { Start("after-tutorial"); }
 
     static WealthData& Wallet() { return *Data().Wealth; }
+
+    static std::vector<const Node*> ShownHands() {
+        std::vector<const Node*> hands;
+        for (const Node* node : Scene::Instance().Root().Subtree()) {
+            if (node->IsActive() && node->Get<ParticleHand>()) hands.push_back(node);
+        }
+        return hands;
+    }
+
+    /// The hand's picture on the screen, without the clear margin round it.
+    static Rect HandArea(const Node& hand) {
+        const Node& picture = *hand.Children().front();
+        const Rect area = Widgets::ScreenRect(picture, picture.LocalRect());
+        return Rect::Around(area.Center(), area.Size() * 0.7f);
+    }
+
+    static void ExpectClearOf(const Node& hand, std::initializer_list<std::string_view> figures) {
+        for (const std::string_view figure : figures) {
+            EXPECT_FALSE(HandArea(hand).Overlaps(See(figure).Area)) << hand.Name << " covers " << figure;
+        }
+    }
+
     static void FlyGems(int gems) { Util::AddItemShowEffect(eAsset::Gem, gems, Util::ScreenMiddle(), 5); }
 };
 
@@ -37,6 +62,24 @@ TEST_F(HudTest, GemsAreCreditedAtOnceAndCountedUpAsTheyLand) {
         EXPECT_EQ(TextOf("txt_gem"), std::to_string(before));
         Wait(1);
         EXPECT_EQ(TextOf("txt_gem"), std::to_string(before + gems));
+    }
+}
+
+TEST_F(HudTest, WhatIsSpentWhileGemsFlyComesOutOfThemFirst) {
+    const struct {
+        unsigned Held, Flying, Spent, ShownAfterSpending, ShownAfterLanding;
+    } cases[] = {{0, 100, 100, 0, 0}, {50, 100, 120, 30, 30}, {50, 100, 30, 50, 120}};
+    for (const auto& [held, flying, spent, afterSpending, afterLanding] : cases) {
+        Wallet().Gem = held;
+        Wallet().OnUpdateGem.Raise();
+        FlyGems(static_cast<int>(flying));
+        Wait(0.1);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(held));
+        Wallet().SubtractGem(spent);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(afterSpending));
+        Wait(1.5);
+        EXPECT_EQ(TextOf("txt_gem"), std::to_string(afterLanding));
+        EXPECT_EQ(Wallet().Gem, afterLanding);
     }
 }
 
@@ -178,6 +221,45 @@ TEST_F(HudTest, VisitorsNewsWaitsForThePopupsAndGivesWayToThem) {
     UIPopups::ShowStaffListPopup();
     Wait(0.2);
     EXPECT_TRUE(news()) << "what the player asked for stays";
+}
+
+}  // namespace
+
+namespace {
+
+// The level-up hint and the megaphone's come one at a time, each beside what it points at, and no number is covered.
+TEST_F(HudTest, HintHandsComeOneAtATimeAndLeaveTheFiguresInSight) {
+    const std::initializer_list<std::string_view> FIGURES{"txt_levelUpCost", "txt_level", "txt_placeNum",
+                                                          "_btnTout/txt_energy"};
+    Wait(12);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
+    ExpectClearOf(*ShownHands().front(), FIGURES);
+
+    // Past the levels it hints at, the megaphone's hint takes its turn.
+    Data().InGame->Sites[0].Floors[0].StoreLevel = 5;
+    Wallet().AddCash(1);
+    Wait(12);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
+    ExpectClearOf(*ShownHands().front(), FIGURES);
+
+    // It gives way when the level-up hint comes back, and comes back when that one goes.
+    Data().InGame->Sites[0].Floors[0].StoreLevel = 1;
+    Wallet().AddCash(1);
+    Wait(1);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
+    Data().InGame->Sites[0].Floors[0].StoreLevel = 5;
+    Wallet().AddCash(1);
+    Wait(12);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
+
+    // Its hint is done once the megaphone is used.
+    Tap("_btnTout");
+    Wait(1);
+    EXPECT_EQ(ShownHands().size(), 0u);
 }
 
 }  // namespace

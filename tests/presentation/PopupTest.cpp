@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
+#include "engine/ui/ScrollView.h"
 #include "model/wealth/RewardItemInfo.h"
+#include "presentation/camera/CameraMgr.h"
 #include "presentation/dialogs/ConfirmPopup.h"
 #include "presentation/links/MiniGameLink.h"
 #include "presentation/popups/PopupMgr.h"
@@ -18,6 +20,50 @@ protected:
         Wait(0.4);
     }
 };
+
+// The mouse wheel glides the list under it as a drag would, across or down, and stops at its ends; over the town it
+// zooms.
+TEST_F(PopupTest, TheWheelScrollsTheListUnderItAndZoomsTheTown) {
+    Start("full");
+    const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> lists{
+        {{"_btnBuildingList"}, "BuildingListPopup/_scrollRect"},
+        {{"btn_quest", "tabBtn_achievement"}, "QuestPopup/_scrollRect"},
+    };
+    for (const auto& [taps, name] : lists) {
+        SCOPED_TRACE(name);
+        for (const std::string_view tap : taps) {
+            Tap(tap);
+            Wait(0.5);
+        }
+        const ScrollView& list = *See(name).At->Get<ScrollView>();
+        const Vec2 middle = See(name).Area.Center();
+        const float start = list.Offset();
+        Wheel(middle, -2);
+        Wait(2);
+        const float turned = list.Offset();
+        EXPECT_GT(turned, start + 100);
+        Wheel(middle, -1);
+        Wait(2);
+        EXPECT_GT(list.Offset(), turned);
+        Wheel(middle, 10);
+        Wait(2);
+        EXPECT_EQ(list.Offset(), 0);
+        Back();
+        Wait(0.5);
+    }
+    // Over a popup, but not its list, the town behind it stays as it is, even behind one that leaves the camera free.
+    Away(3 * 3600);
+    ASSERT_TRUE(IsVisible("OfflineRewardPopup"));
+    const float zoom = CameraMgr::Instance().GetOrthographicSize();
+    Wheel(Vec2{20}, 3);
+    Wait(1);
+    EXPECT_EQ(CameraMgr::Instance().GetOrthographicSize(), zoom);
+    Tap("OfflineRewardPopup/btn_getReward");
+    Wait(2);
+    Wheel(See("btn_quest").Area.Center() - Vec2{0, 300}, 3);
+    Wait(1);
+    EXPECT_LT(CameraMgr::Instance().GetOrthographicSize(), zoom);
+}
 
 TEST_F(PopupTest, StacksQueuesAndClosesByBlindAndBackKey) {
     Tap("btn_menu");

@@ -113,14 +113,22 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
         EXPECT_GT(world, 100);
         EXPECT_EQ(astray, 0) << step;
     }
-    // A moment after the finger lets go, the town is drawn where the camera stands, which stays where the drag left it.
+    // A moment after the finger lets go, the town is drawn where the camera stands, which has gone by less than half a
+    // pixel to where the town was drawn, so that nothing moves.
     input.Release(0, finger);
     Frame();
     const Vec2 standing = Cameras().GetMainCameraPos();
-    EXPECT_TRUE(Display::Instance().Batch().IsPanned) << "just let go";
+    const DrawList letGo = Display::Instance().Batch();
+    EXPECT_TRUE(letGo.IsPanned) << "just let go";
+    const Vec2 wasAt = camera.View(Display::Instance().Bounds()).Origin;
+    ASSERT_GT(glm::length(wasAt - glm::round(wasAt)), 0.05f) << "a drag that ends between pixels";
     Wait(1);
     EXPECT_FALSE(Display::Instance().Batch().IsPanned) << "let go";
-    EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
+    const Vec2 origin = camera.View(Display::Instance().Bounds()).Origin;
+    EXPECT_LT(glm::length(origin - Vec2(letGo.Pan)), 0.01f);
+    EXPECT_LT(
+        glm::length(Cameras().GetWorldToScreen(standing) - Cameras().GetWorldToScreen(Cameras().GetMainCameraPos())),
+        0.71f);
 
     // A pinch is drawn where the camera stands at once.
     input.Press(0, finger);

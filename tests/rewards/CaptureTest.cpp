@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "model/quests/AdditionalData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
@@ -10,6 +11,8 @@
 #include "presentation/popups/UIPopups.h"
 #include "support/PlayTest.h"
 #include "town/balloons/UICustomerBalloonController.h"
+#include "town/construction/SiteConstruction.h"
+#include "town/construction/SiteConstructionParent.h"
 #include "town/customers/CustomerController.h"
 
 namespace {
@@ -43,6 +46,8 @@ TEST_F(CaptureTest, TheMenusCameraSharesAJpegAndPaysNothing) {
     Wait(3);
     EXPECT_THROW(Tap("btn_menu"), std::runtime_error);
     Tap("btn_share");
+    Wait(0.2);
+    EXPECT_EQ(TextOf("_defaultMessasge"), "Saved to Pictures.");
     Tap("btn_share");
     const auto& shared = static_cast<VirtualDevice&>(Device::Instance()).Opened;
     ASSERT_EQ(shared.size(), 2u);
@@ -80,6 +85,34 @@ TEST_F(CaptureTest, ACustomerAsksInTimeAndPaysFortyFees) {
     Wait(0.5);
     EXPECT_FALSE(IsVisible("btn_share"));
     EXPECT_FALSE(IsVisible("QuitPopup"));
+}
+
+TEST_F(CaptureTest, AFloorUnderConstructionIsPhotographedUnderConstruction) {
+    Start("mid");
+    Tap("_btnBuildingList");
+    Wait(0.5);
+    Tap("btn_purchase");
+    Wait(2);
+    ASSERT_TRUE(IsVisible("_constructionObj"));
+    const auto photo = [] {
+        Display& display = Display::Instance();
+        return display.Snapshot(glm::floor(display.Size * 0.75f))->Page->Pixels;
+    };
+    const std::vector<std::uint8_t> built = photo();
+    // The same town with the site's scaffolding and its plate taken away.
+    std::vector<Node*> hidden;
+    for (SiteConstruction* construction : SiteConstructionParent::Instance()._constructions) {
+        if (construction->GetNode().IsActive()) hidden.push_back(&construction->GetNode());
+    }
+    ASSERT_FALSE(hidden.empty());
+    for (Node* node : hidden) node->SetActive(false);
+    const std::vector<std::uint8_t> bare = photo();
+    for (Node* node : hidden) node->SetActive(true);
+    ASSERT_EQ(built.size(), bare.size());
+    int differing = 0;
+    for (std::size_t at = 0; at < built.size(); at += 4)
+        differing += !std::equal(&built[at], &built[at + 3], &bare[at]);
+    EXPECT_GT(differing, 5000) << "the scaffolding is left out of the photo";
 }
 
 }  // namespace

@@ -34,8 +34,10 @@ public:
         settings.IdTokenFile = _folder.Path() / "id-token";
     }
 
-    /// "expire" and "cut-streams" act now; "drop", "rubbish", "empty", "busy", "unstreamed" and "stray" spoil the
-    /// next request.
+    /// "expire", "cut-streams", "refuse-renewals", "accept-renewals", "refuse-writes" (but the operator's) and
+    /// "accept-writes" act now; "drop", "quote" (refused, quoting its
+    /// credentials), "rubbish", "empty", "busy", "unstreamed" and "stray" spoil the next request; "lose/PATH" does the
+    /// next request that is not a read and whose path begins so, and loses its answer.
     void Cause(const std::string& fault) const { HttpClient({}).Send({.Url = _address + "/control/" + fault}); }
 
     /// Each request since the last time asked, as "POST /v1/token", without its query.

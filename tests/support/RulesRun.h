@@ -17,10 +17,16 @@ public:
     static DataMgr& Data() { return DataMgr::Instance(); }
     static void Wait(double seconds) { Scheduler::Instance().RunFrames(seconds, 15); }
 
-    /// Ends the run without saving, and starts again from what was flushed.
+    /// What a test does between frames is one step, as an input would be: it ends with its flush.
+    static void EndStep() {
+        if (DataMgr::Find()) Data().EndStep();
+    }
+
+    /// Ends the step, then the run without saving, and starts again from what was flushed.
     void Restart(double secondsAway = 0) { Start(TimeMgr::Now().AddSeconds(secondsAway)); }
 
     void Start(DateTime now) {
+        if (_services) EndStep();
         _services.reset();
         _services.emplace();
         _services->Add<Settings>(SettingValues{.DataDir = _folder.Path()});

@@ -1,8 +1,12 @@
 """A stand-in for a hosted realtime database and its sign-in service, on loopback, that misbehaves when told to.
 
+As the real ones do, the database takes a deleted account's token until it expires, and the sign-in service says
+USER_NOT_FOUND to it.
+
 Usage: cloud_server.py PORT_FILE http|https. A GET of /control/NAME sets off one of the faults in `control`.
 Its https certificate is self-signed, so no client should trust it.
 """
+import io
 import json
 import secrets
 import ssl
@@ -18,7 +22,9 @@ tree = {}
 logins = {"operator@example.org": "operator"}
 passwords = {"operator@example.org": "operator-secret"}
 id_tokens, refresh_tokens = {}, {}
-faults = []
+faults, losses = [], []
+deleted = set()
+refusing = {"renewals": False, "writes": False}
 streams = {"generation": 0}
 calls = []
 
@@ -69,6 +75,8 @@ def account(action, body):
     current, fresh = id_tokens.get(body.get("idToken")), secrets.token_hex(8)
     if "idToken" in body and current is None:
         raise Refusal("INVALID_ID_TOKEN")
+    if current in deleted:
+        raise Refusal("USER_NOT_FOUND")
     if action == "signInWithIdp":
         user = logins.setdefault(dict(parse_qsl(body["postBody"]))["id_token"], current or fresh)
         if current not in (None, user):
@@ -77,9 +85,9 @@ def account(action, body):
     if action == "signInWithPassword":
         return logins[body["email"]] if passwords.get(body["email"]) == body["password"] else None
     if action == "delete":
-        for table in (logins, id_tokens, refresh_tokens):
-            for key in [key for key, user in table.items() if user == current]:
-                del table[key]
+        for key in [key for key, user in logins.items() if user == current]:
+            del logins[key]
+        deleted.add(current)
         return current
     if "email" in body:
         if body["email"] in logins:
@@ -95,6 +103,10 @@ def control(name):
         return made
     if name == "expire":
         id_tokens.clear()
+    elif name.startswith("lose"):
+        losses.append(name.removeprefix("lose"))
+    elif name.startswith(("refuse-", "accept-")):
+        refusing[name.split("-")[1]] = name.startswith("refuse-")
     elif name == "cut-streams":
         streams["generation"] += 1
     else:
@@ -129,6 +141,12 @@ class Handler(BaseHTTPRequestHandler):
                 calls.append(f"{self.command} {url.path}")
             if url.path.startswith("/control/"):
                 self.reply(200, control(url.path.removeprefix("/control/")))
+            elif self.command != "GET" and (lost := next((x for x in losses if url.path.startswith(x)), None)) is not None:
+                losses.remove(lost)
+                self.lose(url, query, body)
+            elif faults and faults[0] == "quote":
+                faults.pop(0)
+                self.quote(url, query, body)
             elif faults:
                 self.misbehave(faults.pop(0))
             elif url.path.startswith("/v1/"):
@@ -151,12 +169,34 @@ class Handler(BaseHTTPRequestHandler):
         elif fault == "stray":
             self.reply(307, None, "http://0.0.0.0:%d%s" % (self.server.server_port, self.path))
 
+    def lose(self, url, query, body):
+        """Does what was asked, and loses the answer on the way."""
+        sent, self.wfile = self.wfile, io.BytesIO()
+        if url.path.startswith("/v1/"):
+            self.identity(url.path, query, body)
+        else:
+            self.database(unquote(url.path)[1:].removesuffix(".json").split("/"), query, body)
+        self.wfile = sent
+
+    def quote(self, url, query, body):
+        """Refuses, quoting back what proves who asked, as some servers do with a token that they cannot read."""
+        if url.path.startswith("/v1/"):
+            fields = dict(parse_qsl(body)) if url.path == "/v1/token" else json.loads(body)
+            quoted = " ".join(str(fields[name]) for name in ("refresh_token", "idToken", "postBody", "password")
+                              if name in fields)
+            return self.refuse(f"INVALID_ARGUMENT : cannot read {quoted} with key {query.get('key')}")
+        return self.reply(400, {"error": f"Invalid token in path: {query.get('auth')}"})
+
     def identity(self, path, query, body):
         renewing = path == "/v1/token"
         if query.get("key") != "test-key":
             user = None
+        elif renewing and refusing["renewals"]:
+            return self.refuse("TOKEN_EXPIRED")
         elif renewing:
             user = refresh_tokens.get(dict(parse_qsl(body))["refresh_token"])
+            if user in deleted:
+                return self.refuse("USER_NOT_FOUND")
         else:
             try:
                 user = account(path.split(":")[1], json.loads(body))
@@ -175,7 +215,8 @@ class Handler(BaseHTTPRequestHandler):
         user = id_tokens.get(query.get("auth"))
         if user is None:
             return self.reply(401, {"error": "Auth token is expired"})
-        if not all(may(user, each, self.command != "GET") for each, _ in writes):
+        refused = refusing["writes"] and self.command != "GET" and user != "operator"
+        if refused or not all(may(user, each, self.command != "GET") for each, _ in writes):
             return self.reply(401, {"error": "Permission denied"})
         if self.command != "GET":
             for each in writes:

@@ -40,6 +40,6 @@ Mayor: It comes every year. It lies on top of you all winter, like a quilt. | �
 Barley: Thought I was missing it. And it was tucking me in. | 놓친 줄 알았는데. 날 재워 주고 있었구나.
 ? Shall we put him back in the freezer? | 다시 냉동고에 넣어 줄까요?
 ? Careful, he's starting to drip. | 조심해요, 녹기 시작했어요.
-Barley: Yes. Back to bed, little one. You sleep summers. I'll do winters. | 응. 들어가 자, 꼬마야. 넌 여름잠. 난 겨울잠.
+Barley: Mm. Back to bed, little one. You sleep summers. I'll do winters. | 응. 들어가 자, 꼬마야. 넌 여름잠. 난 겨울잠.
 Barley: Mayor. Come here. This is a hug. It may take a while. | 촌장. 이리 와. 안아 줄게. 좀 오래 걸려.
 Mayor & Barley: Mmmm. | 으으음.

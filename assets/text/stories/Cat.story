@@ -42,7 +42,7 @@ Duchess: And when it gets moved? | 그래서, 언제 치울 건데?
 ? Never. I've made it a law. | 안 치워요. 조례로 정했어요.
 Duchess: The cushion is all wrong. Lumpy. It will take years to get right. | 방석이 엉망이야. 울퉁불퉁해. 길들이려면 몇 년은 걸리겠어.
 Mayor: We could find you another. | 다른 걸로 바꿔 드릴까요?
-Duchess: Touch it and lose the paw. I said it will take years. | 손대면 할퀼 거야. 몇 년은 걸린다고 했잖아.
+Duchess: Paws off, if you please. I said it will take years. | 손대지 말아 줘. 몇 년은 걸린다고 했잖아.
 Mayor: There goes the plumbing again. | 배관에서 또 소리가 나네요.
 Duchess: Don't be absurd. I'm purring. | 무슨 소리야. 내가 골골거리는 거야.
 Duchess: Sit down. You may cast a small shadow. | 옆에 앉아. 작은 그림자 정도는 봐줄게.

@@ -17,10 +17,10 @@ Biscuit: I have! | 놨는데!
 ? Your teeth haven't. | 이빨은 안 놨어요.
 ? I'm lifting you off the ground. | 지금 공에 매달려 계세요.
 Biscuit: Oh! So I am holding it! Could you throw it while I keep it? | 어! 진짜 물고 있네! 내가 문 채로 던져 줄 순 없어?
-Biscuit: No? That's all right! That was the best nearly ever! | 안 돼? 괜찮아! 이것도 거의 최고였어!
+Biscuit: No? That's all right! That was nearly the best ever! | 안 돼? 괜찮아! 이것도 거의 최고였어!
 
 [DogLv7]
-Biscuit: Mayor? I've thought of something that isn't the best. | 촌장. 최고가 아닌 생각이 하나 났어.
+Biscuit: Mayor? I've thought of something that isn't the best. | 촌장. 최고가 아닌 게 하나 생각났어.
 Mayor: Your tail has stopped. What is it? | 꼬리가 멈췄네요. 뭔데요?
 Biscuit: When you fetch, you have to run away from the person. With your back turned. | 공을 주우러 가려면 등을 돌리고 멀리 뛰어야 하잖아.
 Biscuit: I fetched a stick once. For a boy at a bus stop. It was a really long throw. | 정류장에서 어떤 애가 막대기를 던져 줬어. 아주 멀리.

@@ -51,7 +51,7 @@ Rue: A gold-plated squid, obviously, who... No. Wait. Slowly, Rue. | 당연히 �
 Rue: It was your lunch. It was you. | 그 빵은 자네 점심이었어. 자네였군.
 ? It's a fair cop. | 순순히 자백할게요.
 ? You've got me, Inspector. | 들켰네요, 탐정님.
-Rue: I have? I'm right? But I lack a motive. What could you possibly gain? | 정말? 맞혔다고? 하지만 동기가 없어. 자네가 얻는 게 뭐지?
+Rue: I'm right? I'm really right? But I lack a motive. What could you possibly gain? | 정말? 맞혔다고? 하지만 동기가 없어. 자네가 얻는 게 뭐지?
 Mayor: You can get this one too. | 그것도 맞힐 수 있을 거예요.
 Rue: The culprit is... fond of me. | 범인은... 나를 아낀다.
 Mayor: Case closed. | 사건 종결이에요.

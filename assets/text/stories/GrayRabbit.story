@@ -16,7 +16,7 @@ Mayor: It's only five past! | 겨우 오 분 지났는데요!
 Slate: Yesterday's. | 어제 세 시요.
 ? Is your watch broken? | 시계가 고장 났어요?
 ? What keeps you? | 뭐 하다가 늦는 거예요?
-Slate: The watch is fine. I set off early. Then there's a spider, starting a web. | 시계는 멀쩡해요. 일찍 나서고요. 근데 거미가 줄을 치기 시작해요.
+Slate: I always set off early. Then there's a spider, starting a web. | 늘 일찍 나서요. 근데 거미가 줄을 치기 시작해요.
 Mayor: And you stop to look. | 그걸 구경하는군요.
 Slate: It seems rude to leave before the end. | 중간에 일어나면 실례 같아서요.
 
@@ -29,7 +29,7 @@ Mayor: She's looking for you? | 느루 씨를 찾는 거예요?
 Slate: So I'm told. I'm devastated. This is my devastated face. | 그렇대요. 가슴이 찢어져요. 이게 가슴 찢어지는 표정이에요.
 ? When is the next race? | 다음 경주는 언제예요?
 ? Let me help you get there. | 제가 제시간에 데려다줄게요.
-Slate: Sunday. Don't tell me that, though. I'd only believe you. | 일요일이요. 저한텐 말하지 마세요. 곧이곧대로 믿으니까요.
+Slate: It's on Sunday. Don't tell me when to set off, though. I'd only believe you. | 일요일이요. 근데 언제 나서라고는 말하지 마세요. 곧이곧대로 믿으니까요.
 
 [GrayRabbitLv10]
 Slate: Well. Missed it. Wednesday at noon, you said. I passed a very good caterpillar. | 놓쳤네요. 수요일 정오랬죠. 오다가 굉장한 애벌레를 만나서요.
@@ -42,6 +42,6 @@ Mayor: They're off! Here she comes. Quick, before she looks round! | 출발했�
 Slate: Pip. I'm here. In front. Keep going. | 누나. 나 여기 있어. 앞에. 그냥 달려.
 Pip: SLATE? You came! You came you came you came! | 느루? 왔구나! 왔어, 왔어, 왔어!
 Mayor: She's run straight off the track to hug you. | 트랙을 벗어나서 곧장 안기러 왔네요.
-Pip: Ninth! I came ninth! It's the best race I ever ran! | 구등! 나 구등 했어! 내 인생 최고의 경주야!
+Pip: Ninth! I came ninth! It's the best race I ever ran! | 9등! 나 9등 했어! 내 인생 최고의 경주야!
 Slate: Thanks, Mayor. This is my overjoyed face. | 고마워요, 촌장님. 이게 벅찬 표정이에요.
 Slate: The smile should be along by Thursday. | 미소는 목요일쯤 도착할 거예요.

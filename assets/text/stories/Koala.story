@@ -4,7 +4,7 @@ right Granny = Koala
 [KoalaLv1]
 Granny: Hello, dear. Haven't you grown! Have a peppermint. | 아이고, 아가. 많이 컸네! 박하사탕 하나 먹으렴.
 Mayor: Thank you. I don't think we've met. | 고맙습니다. 그런데 처음 뵙는 것 같아요.
-Granny: Well, you must have grown at some point. I came here as a girl, you know. | 언젠가 크긴 컸을 거 아니냐. 나도 처녀 적에 여길 왔었단다.
+Granny: Well, you must have grown at some point. I came here as a girl, you know. | 언젠가 크긴 컸을 거 아니냐. 나도 아가씨 적에 여길 왔었단다.
 Granny: It was the night of the lantern fair, and you'll never guess what... zzz. | 등불 축제 날 밤이었는데, 글쎄 무슨 일이 있었냐면... 쿨쿨.
 Mayor: What? What happened? Granny? | 무슨 일이요? 네? 할머니?
 Granny: Mm? Hello, dear. Haven't you grown! | 으응? 아이고, 아가. 그새 또 컸네!
@@ -15,7 +15,7 @@ Granny: So I was. I had on my yellow frock, and there was one toffee apple left.
 Granny: I reached for it, and so did a young fellow with ears like two cabbages. | 손을 뻗었더니 귀가 배추만 한 총각도 손을 뻗지 뭐냐.
 ? Who got the apple? | 사탕은 누가 가졌어요?
 ? Was he handsome? | 잘생겼던가요?
-Granny: One thing at a time, dear. We were both stuck to it. It was very good toffee. | 차근차근 하자꾸나. 둘 다 손이 붙어 버렸어. 엿이 참 좋았거든.
+Granny: One thing at a time, dear. We were both stuck to it. It was very good toffee. | 차근차근 하자꾸나. 둘 다 손이 붙어 버렸어. 사탕이 어찌나 끈적하던지.
 Granny: So we had to go round the whole fair together. Swingboats and all. | 그래서 축제를 내내 같이 돌았지. 그네도 같이 타고.
 Mayor: And then? | 그래서요?
 Granny: Then at midnight he turned to me, very solemn, and he said... zzz. | 자정이 되니 그이가 날 보고 진지하게 말하기를... 쿨쿨.

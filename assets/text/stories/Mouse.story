@@ -36,8 +36,8 @@ Crumb: Yet I obey. Hold, that worm is making for the road. Sirrah! Halt! | 허�
 [MouseLv10]
 Crumb: The list of my delays, my liege. I am ashamed of its length. | 지체 목록이오, 주군. 길어서 부끄럽소.
 Mayor: Hold this end. I'll unroll it. | 이쪽 끝을 잡아요. 제가 펼칠게요.
-Mayor: Ninety beetles righted. Forty laces tied. Twelve lost children walked home. | 풍뎅이 구조 아흔 번. 신발 끈 마흔 번. 미아 바래다주기 열두 번.
-Crumb: Speak up, sire! Thou art very far away! | 크게 말씀하시오! 너무 멀어서 안 들리오!
+Mayor: Ninety beetles righted. Forty laces tied. Twelve lost children walked home. | 뒤집힌 풍뎅이 세우기 아흔 번. 신발 끈 묶기 마흔 번. 미아 배웅 열두 번.
+Crumb: Speak up, my liege! Thou art very far away! | 크게 말씀하시오! 너무 멀어서 안 들리오!
 Mayor: I'm at the gate, and it's still going! How long is a dragon? | 정문까지 왔는데 아직 남았어요! 용은 길이가 얼마나 돼요?
 Crumb: Some thirty paces, by the best authorities! | 문헌에 따르면 서른 걸음쯤 되오!
 Mayor: Then this is three dragons! | 그럼 이건 용 세 마리예요!

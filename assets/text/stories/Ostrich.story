@@ -26,7 +26,7 @@ Plume: Now help me up. I wish to sweep out. | 이제 부축해 줘. 우아하게
 [OstrichLv7]
 Plume: An audience of one. I can't think how you talked me into it. | 관객 한 명이라니. 내가 어쩌다 넘어갔나 몰라.
 Mayor: I've moved all the flowerpots. | 화분은 전부 치워 뒀어요.
-Plume: Brute. Very well. "The Swan Who Was Taller." And a one, and a... no. You're looking. | 잔인해라. 좋아. "키 큰 백조". 하나, 둘... 안 돼. 보고 있잖아.
+Plume: Brute. Very well. "The Swan Who Was Taller". And a one, and a... no. You're looking. | 잔인해라. 좋아. "키 큰 백조". 하나, 둘... 안 돼. 보고 있잖아.
 ? I'll shut my eyes. | 눈 감고 있을게요.
 ? I'll put a bucket on my head. | 양동이를 쓰고 있을게요.
 Plume: You would miss the whole thing, just so that I could do it? | 날 춤추게 하려고 공연을 통째로 놓치겠다고?

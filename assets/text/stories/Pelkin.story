@@ -38,9 +38,9 @@ Mayor: You called every one of them here. | 전부 펠킨 씨가 불러 모은 �
 Pelkin: I'll call some more! There may be somebody further off! | 더 불러야죠! 더 멀리 누가 있을지도 모르니까요!
 ? Everybody's here, Pelkin. | 이제 다들 왔어요, 펠킨 씨.
 ? I'm not far off. I'm right here. | 전 멀리 있지 않아요. 바로 옆에 있잖아요.
-Pelkin: Then there's nobody left to call, and you're right beside me. I needn't... raise my voice. | 그럼 부를 사람도 없네요. 촌장님은 바로 옆이고. 굳이... 소리칠 것도 없네.
-Pelkin: ...Mayor? | ...촌장님.
+Pelkin: Then there's nobody left to call, and you're right beside me. I needn't... raise my voice. | 그럼 부를 사람도 없네요. 촌장님은 바로 옆이고. 굳이... 소리칠 것도 없네요.
+Pelkin: ...Mayor? | ...촌장님?
 Mayor: I'm listening. | 듣고 있어요.
-Pelkin: ...Thank you for coming. | 와 줘서... 고마워요.
-Mayor: Thank you for calling. | 불러 줘서 고마워요.
+Pelkin: ...Thank you for coming. | 와 주셔서... 고마워요.
+Mayor: Thank you for calling. | 불러 주셔서 고마워요.
 Pelkin: DID YOU ALL HEAR THAT? I WHISPERED! | 다들 들으셨습니까! 제가 속삭였습니다!

@@ -2,7 +2,7 @@ left Mayor = MC
 right Floe = Penguin
 
 [PenguinLv1]
-Floe: Good afternoon. Floe, forty years butler at Iceberg Hall, now retired. | 안녕하십니까. 빙산 저택에서 사십 년을 일하고 은퇴한 집사입니다.
+Floe: Good afternoon. Floe, forty years butler at Iceberg Hall, now retired. | 안녕하십니까. 펭입니다. 빙산 저택에서 사십 년을 일하고 은퇴한 집사입니다.
 Mayor: Welcome! Did you just polish our gate? | 어서 오세요! 방금 정문을 닦으신 거예요?
 Floe: It slipped out. I do beg your pardon. | 저도 모르게 그만. 실례했습니다.
 Floe: Might there be a worker in glass here? I am in want of a snowflake. | 혹시 유리 장인이 계신지요? 눈송이가 하나 필요합니다.

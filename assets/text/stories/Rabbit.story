@@ -15,7 +15,7 @@ Pip: There was a snail. He'd set off on Tuesday. | 달팽이가 있었어요. �
 Pip: I held his place while he got his breath back. He was ever so nice. | 숨 돌리는 동안 자리 맡아 줬어요. 참 좋은 분이더라고요.
 
 [RabbitLv7]
-Pip: I was winning! The hill race! Twelve hops from the ribbon! | 제가 앞서고 있었어요! 언덕 달리기! 결승선까지 열두 걸음!
+Pip: I was winning! The hill race! Twelve hops from the ribbon! | 제가 앞서고 있었어요! 언덕 달리기! 결승선까지 열두 번만 더 뛰면 됐는데!
 Pip: Then a duckling fell over behind me, and my legs turned round by themselves. | 근데 뒤에서 아기 오리가 넘어지니까 다리가 저절로 돌아갔어요.
 ? You went back for him? | 도와주러 돌아간 거예요?
 ? Those are good legs. | 착한 다리네요.
@@ -26,7 +26,7 @@ Pip: Thirty-two. | 서른두 개째예요.
 [RabbitLv10]
 Pip: I've decided to give up being first. It took me three sleeps and one cry. | 일등은 포기하기로 했어요. 세 밤 자고 한 번 울고 정했어요.
 Mayor: Before you do, have a look in the town's visitors' book. | 그 전에 우리 마을 방명록 좀 볼래요?
-Pip: Page one, line one... That's my paw print! But what about Pelkin? | 첫 장, 첫 줄... 제 발도장이잖아요! 그치만 펠킨 씨는요?
+Pip: Page one, line one... That's my paw print! But what about Pelkin? | 첫 장, 첫 줄... 제 발도장이잖아요! 그렇지만 펠킨 씨는요?
 Mayor: He works here. You were our first customer, Pip. You always will be. | 그분은 직원이죠. 첫 손님은 콩콩이에요. 앞으로도 영원히요.
 Pip: Nobody can get up earlier and take it? Not even the snail? | 누가 더 일찍 일어나도 못 뺏어요? 달팽이도요?
 Mayor: Not even the snail. | 달팽이도 못 뺏어요.

@@ -12,7 +12,7 @@ Dumpling: Scales. Poof! Phew. Which way to the snacks? I'm asking for the dragon
 
 [RaccoondogLv4]
 Dumpling: I haven't touched a sweet in nine days. It's part of my training. | 수련하느라 아흐레째 단것엔 손도 안 댔슈.
-Mayor: I saw you leave the snack shop this morning. | 오늘 아침에 간식 가게에서 나오시던데요.
+Mayor: I saw you leave the Sweetshop this morning. | 오늘 아침에 사탕 가게에서 나오시던데요.
 Dumpling: My cousin. Handsome fellow. Go on, name anything and I'll be it. | 사촌이여유. 잘생겼쥬? 자, 뭐든 말만 하셔유. 변해 볼 테니.
 ? A street lamp. | 가로등이요.
 ? A tall, proud pine. | 늠름한 소나무요.

@@ -25,7 +25,7 @@ Mayor: At midnight? Why is there a fence in the plaza? | 한밤중에요? 광장
 Nimbus: Somebody's counting. Hup. There, that's the duck dropped off. | 누가 양을 세고 있거든요. 폴짝. 자, 오리 아저씨 잠들었다아.
 Mayor: You're the sheep that everybody counts? | 다들 세는 그 양이 몽실 씨였어요?
 Nimbus: I run round the back and jump again. Hup. They think there are lots of me. | 뒤로 돌아가서 또 넘어요. 폴짝. 다들 여러 마리인 줄 알죠오.
-Nimbus: You got to six hundred on Monday. Was it the budget? | 촌장님은 월요일에 육백까지 세던데요. 예산 때문이에요오?
+Nimbus: You got to six hundred on Monday. Was it the budget? | 촌장님은 월요일에 육백까지 세시던데요. 예산 때문이에요오?
 ? I'm so sorry. Your poor legs! | 미안해요. 다리 아팠겠어요!
 ? So that's why you can't sleep. | 그래서 잠을 못 잔 거군요.
 Nimbus: I don't miiind. If I nodded off, someone might be lying there all alone. | 괜찮아요오. 제가 자면 누군가 혼자 뜬눈으로 있을 테니까요.
@@ -34,7 +34,7 @@ Nimbus: What a funny question. Hup. | 이상한 질문이네요오. 폴짝.
 
 [SheepLv10]
 Mayor: Lie down on that hay, Nimbus. You have the night off. | 거기 건초에 누워요. 오늘 밤은 휴가예요.
-Nimbus: But the feeence... | 그치만 울타리는요오...
+Nimbus: But the feeence... | 그렇지만 울타리는요오...
 Mayor: It's covered. I asked who in town owed you a night's sleep, and look. | 걱정 마요. 몽실 씨한테 잠 빚진 분을 모았더니, 보세요.
 Nimbus: The queue goes all the way round the pond. Why are they wearing cotton wool? | 줄이 연못을 한 바퀴 돌았네에. 왜 다들 솜을 붙였어요?
 Mayor: Just count. Here comes the first. | 세기만 해요. 첫 번째 갑니다.

@@ -10,10 +10,10 @@ Mayor & Poppy: Let's open up! | 영업 시작!
 [Site1StaffALv4]
 Poppy: Mayor, I've finished my list of this week's mistakes! Volume one! | 촌장님, 이번 주 실수 목록 다 썼어요! 제1권이요!
 Mayor: "Said 'Thank you, come again!' to a customer on his way in." | "들어오는 손님께 '안녕히 가세요'라고 함."
-Poppy: And page nine is where I opened the till on my tummy with a rock. | 9쪽은 금고를 배에 올리고 돌로 깬 일이에요.
+Poppy: And page nine is where I opened the till on my tummy with a rock. | 9쪽은 돈통을 배에 올리고 돌로 깬 일이에요.
 Poppy: It's how we do clams at home! I panicked! | 집에선 조개를 그렇게 까거든요! 당황해서 그만!
 ? Everybody makes mistakes. | 실수는 누구나 해요.
-? That till always did stick. | 그 금고 원래 잘 안 열렸어요.
+? That till always did stick. | 그 돈통 원래 잘 안 열렸어요.
 Poppy: "Is being... nice about it." That means it's serious. | "애써... 위로해 주심." 심각하다는 뜻이구나.
 Mayor: Is there a list of what went right? | 잘한 일 목록은 없어요?
 Poppy: Was I meant to keep one? Oh no! That's another mistake! | 그것도 써야 했어요? 어떡해! 실수 하나 추가!
@@ -28,7 +28,7 @@ Mayor: And then his mother found him? | 그러다 엄마가 찾으러 왔고요?
 Poppy: Yes, but I missed eleven sales. I was always the slow one at home. | 네, 근데 손님을 열한 분 놓쳤어요. 집에서도 늘 제가 굼떴어요.
 ? Poppy, that was exactly right. | 달래 씨, 그게 정답이었어요.
 ? I'd have done just the same. | 저라도 똑같이 했을 거예요.
-Poppy: It can't have been. It wasn't written down anywhere. | 그럴 리가요. 어디에도 안 적혀 있던 건데요.
+Poppy: But it wasn't written down anywhere! | 그렇지만 어디에도 안 적혀 있던 건데요.
 Mayor: I see. It has to be in writing, does it? | 그렇군요. 적혀 있어야 믿는단 말이죠?
 
 [Site1StaffALv10]

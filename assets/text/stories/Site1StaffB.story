@@ -27,7 +27,7 @@ Penny: One winter we were fourteen hamsters and thirteen seeds. | 어느 겨울,
 Penny: Mother said that she had eaten already. I was good at sums, even then. | 어머니는 벌써 먹었다고 하셨죠. 전 그때도 셈이 빨랐습니다.
 ? So you keep every one now. | 그래서 하나도 못 쓰는군요.
 ? Oh, Penny. That's a hard sum. | 볼록 씨. 참 아픈 셈이었네요.
-Penny: I will never be one short again. A flower returns nothing. | 다시는 하나가 모자라지 않을 겁니다. 꽃은 남는 게 없어요.
+Penny: I will never be one short again. A flower returns nothing. | 다시는 하나가 모자라지 않을 겁니다. 꽃은 남는 게 없습니다.
 Mayor: Have you ever counted the middle of a sunflower? | 해바라기 한가운데를 세어 본 적 있어요?
 Penny: The middle? No. I only ever looked at the yellow. Why? | 가운데요? 아뇨. 노란 데만 봤습니다만. 왜죠?
 

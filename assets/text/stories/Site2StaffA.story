@@ -3,14 +3,14 @@ right Bao = Site2StaffA
 
 [Site2StaffALv1]
 Bao: The early bird catches the worm. The late panda did not want a worm. | 일찍 일어난 새는 벌레를 잡고, 늦은 판다는 벌레가 싫다 했지요.
-Mayor: You must be Bao. Can you look after the two lower floors? | 바오 씨죠? 아래 두 층을 맡아 줄 수 있나요?
-Bao: A guest with tea sits down. A guest who sits sees the top shelf. | 차를 받은 손님은 앉고, 앉은 손님은 지갑을 여는 법.
+Mayor: You must be Bao. Can you look after the two lower floors? | 찐빵 씨죠? 아래 두 층을 맡아 줄 수 있나요?
+Bao: A guest with tea sits down. A guest who sits stays for a second cup. | 차를 받은 손님은 앉고, 앉은 손님은 한 잔 더 하는 법.
 Mayor: Is that an ancient saying? | 오래된 격언인가요?
 Bao: It will be. | 세월이 가면 그리되겠지요.
 Bao: I work like the storm and rest like the mountain. Today, the mountain. | 일은 폭풍처럼, 휴식은 태산처럼. 우선 태산부터 하겠습니다.
 
 [Site2StaffALv4]
-Mayor: Everybody loves your tea, Bao. Why do you sigh at it? | 다들 바오 씨 차를 좋아하는데 왜 한숨을 쉬어요?
+Mayor: Everybody loves your tea, Bao. Why do you sigh at it? | 다들 찐빵 씨 차를 좋아하는데 왜 한숨을 쉬어요?
 Bao: The moon in the puddle is admired by all but the moon. | 웅덩이에 뜬 달은 모두가 칭찬하나 달만은 흡족지 않은 법.
 ? Meaning? | 무슨 뜻이에요?
 ? Could I have that without the moon? | 달은 빼고 말해 줄래요?

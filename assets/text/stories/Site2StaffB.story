@@ -7,7 +7,7 @@ Ripple: A cold start, with a ninety per cent chance of being shown the door. | �
 Mayor: You've got the job. | 합격이에요.
 Ripple: Wrong again! That's why the weather station let me go. | 또 빗나갔군요! 이래서 기상대에서 잘렸습니다.
 Mayor: Just go round with your bucket and collect the coins. | 양동이 들고 다니면서 동전만 걷어 주시면 돼요.
-Ripple: Scattered coins, clearing shortly! Back to you, Mayor! | 곳곳에 동전, 곧 개겠습니다! 이상 현장이었습니다!
+Ripple: Scattered coins, clearing shortly! Back to you, Mayor! | 곳곳에 동전이 흩어져 있겠으나 곧 개겠습니다! 이상 현장이었습니다!
 
 [Site2StaffBLv4]
 Ripple: Today: glorious sunshine, not a cloud! | 오늘은 구름 한 점 없이 화창하겠습니다!

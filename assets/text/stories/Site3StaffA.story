@@ -32,7 +32,7 @@ Mayor: I heard. I thought it was the kettle. | 들었어요. 주전자 끓는 �
 Blaze: I dived in among the umbrellas. And it was Friday. She was already in there. | 우산 뒤로 몸을 던졌지. 하필 금요일이라 그 애가 있더군.
 ? What did she do? | 아기 양이 어쩌던가요?
 ? Oh no. Did she cry? | 저런. 또 울었어요?
-Blaze: She looked at me, shaking. Then she marched out and showed the moth the window. | 떠는 날 보더니, 척척 나가서 나방을 창밖에 내보내 줬다.
+Blaze: She saw me shaking. Then she marched out and showed the moth the window. | 떠는 날 보더니, 척척 나가서 나방을 창밖에 내보내 줬다.
 Blaze: She patted my nose. She said, "It's all right, kitty." And she SMILED! | 내 코를 토닥이며 "괜찮아, 야옹아" 하고는 웃었다!
 Mayor: So you won, by losing to a moth. | 나방한테 져서 이긴 거네요.
 Blaze: She's coming every week, to protect me. The way of service is deep! | 매주 날 지켜 주러 온단다. 접객의 길은 심오하구나!

@@ -6,7 +6,7 @@ Hoot: Good evening. I say "evening" in the broad sense, which includes morning. 
 Mayor: Professor, the job is picking up coins. Aren't you overqualified? | 박사님, 동전 줍는 일인데 학력이 너무 높지 않으세요?
 Hoot: It is fieldwork. I am writing "A Brief Note on Value". | 현장 연구일세. "가치에 관한 짧은 소고"를 집필 중이거든.
 Mayor: How brief? | 얼마나 짧은데요?
-Hoot: Nine thousand pages. I have nearly finished the title. | 구천 쪽. 제목 설명이 거의 끝나 가네.
+Hoot: Nine thousand pages. I have nearly finished the title. | 구천 쪽. 제목은 거의 다 썼네.
 Mayor: Then you're hired. Any questions? | 그럼 채용할게요. 질문 있으세요?
 Hoot: More of a comment, in six parts. Do sit down. | 질문이라기보단 여섯 가지 논평일세. 앉게나.
 

@@ -4,18 +4,18 @@ right Cusco = Site4StaffA
 [Site4StaffALv1]
 Cusco: Stop. Don't move. That face, that bearing. So tall, so slim. Divine! | 잠깐. 그대로. 그 얼굴, 그 자태. 이렇게 늘씬할 수가. 예술이야!
 Mayor: That's a lamp post. I'm over here. | 그건 가로등이에요. 전 이쪽이고요.
-Cusco: And you're lovely too. Cusco. I make customers feel gorgeous, and gorgeous spends. | 어머, 이분도 멋져요. 파카예요. 손님은 예뻐지면 지갑을 열죠.
+Cusco: And you're lovely too. Cusco. I make customers feel gorgeous, and gorgeous spends. | 어머, 촌장님도 멋져요. 파카예요. 손님은 예뻐지면 지갑을 열죠.
 Mayor: The two lower floors are yours. Can you see under that fringe? | 아래 두 층을 부탁해요. 그 앞머리로 앞이 보여요?
 Cusco: One doesn't see, sweetness. One has vision. | 보는 게 아니에요. 안목으로 느끼는 거죠.
 Cusco: Now, to work! Ow. Who put a building here? | 자, 일하러 가 볼까! 아야. 누가 여기 건물을 놨어?
 
 [Site4StaffALv4]
-Cusco: Today I gave the wolf curls and the hedgehog a parting. I am on fire. | 오늘은 늑대한테 웨이브, 고슴도치한테 가르마. 저 완전 불붙었어요.
+Cusco: Today I gave the wolf curls and the hedgehog a parting. I am on fire. | 오늘은 늑대한테 웨이브, 고슴도치한테 가르마. 저 완전 물올랐어요.
 Mayor: You also gave the mop a bob. | 대걸레도 단발로 잘라 놓으셨던데요.
 Cusco: I thought she was quiet. | 어쩐지 말수가 적더라.
 ? Have you thought of a trim yourself? | 본인 앞머리는 안 다듬어요?
 ? Let me just lift that fringe... | 앞머리를 살짝만 들어 볼게요...
-Cusco: NOT the fringe! Forgive me. I nearly spat. I haven't spat since college. | 앞머리는 안 돼! 미안해요. 침 뱉을 뻔했네. 졸업하고 끊었는데.
+Cusco: NOT the fringe! Forgive me. I nearly spat. I haven't spat since college. | 앞머리는 안 돼요! 미안해요. 침 뱉을 뻔했어요. 졸업하고 끊었는데.
 Cusco: I tell everyone, be brave, it grows back. It's marvellous advice. For others. | 남들한텐 용기 내라, 또 자란다 하죠. 좋은 말이에요. 남한테는.
 Cusco: The fringe is the look. Without the look there's only... well. Next, please! | 앞머리가 곧 스타일이에요. 그게 없으면 전 그냥... 다음 손님!
 
@@ -45,6 +45,6 @@ Cusco: She's stopped. She's standing taller. She's... twirling. | 멈췄어. 어
 Mayor: They all do that. | 다들 저래요.
 Cusco: All those years, and I did that? Give me the mirror. I can bear anything now. | 제가 여태 저런 일을 했다고요? 거울 줘요. 이제 뭐든 견딜 수 있어요.
 Mayor: It slopes a bit. | 좀 비뚤어졌어요.
-Cusco: It's a catastrophe. I shall wear it like this for ever. | 대참사네. 평생 이 머리로 살래요.
+Cusco: It's a catastrophe. I shall wear it like this for ever. | 대참사예요. 평생 이 머리로 살래요.
 Cusco: And so that's your face. | 그리고, 촌장님은 이렇게 생겼구나.
-Cusco: Much better than the lamp post. | 가로등보다 훨씬 낫네.
+Cusco: Much better than the lamp post. | 가로등보다 훨씬 나아요.

@@ -17,7 +17,7 @@ Mabel: It's like living in a house where all the lights are on. | 불이 전부 
 Mabel: Everything's a bit like something before, so I always see it coming. | 뭐든 전에 본 것과 닮아서, 다음에 뭐가 올지 다 보여요.
 ? Have you never been surprised? | 놀라 본 적이 한 번도 없어요?
 ? BOO! | 왁!
-Mabel: Not yet. You breathed in first, you see. It looks such fun, when people drop things. | 아직은요. 숨 들이쉬실 때 알았어요. 놀라는 건 재밌어 보이던데요.
+Mabel: Not yet. Everyone breathes in first. It looks such fun, when people drop things. | 아직은요. 다들 먼저 숨을 들이쉬거든요. 놀라는 건 재밌어 보이던데요.
 Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진 마세요. 지금 그거, 뭔가 꾸밀 때 나오는 눈썹이에요.
 
 [Site4StaffBLv7]
@@ -36,7 +36,7 @@ Mayor: All right. No more plans, I promise. | 알았어요. 이제 안 꾸밀게
 [Site4StaffBLv10]
 Mabel: Good evening. Your eyebrow is quite flat. You really have given up. | 좋은 저녁이에요. 눈썹이 얌전하네요. 정말 포기하셨군요.
 Mayor: I have. Oh, I passed the stall, so I got you these. | 그럼요. 아, 노점 지나다가 이거 샀어요.
-Mabel: Peanuts. With the... with the red skins left on. | 땅콩이네요. 빨간... 속껍질을 안 벗긴 거.
+Mabel: Peanuts. With the... with the skins left on. | 땅콩이네요. 빨간... 속껍질을 안 벗긴 거.
 Mayor: You said once that your gran did them that way. It was raining, you had a cold. | 할머니가 그렇게 볶아 주셨다면서요. 비 오고 감기 걸린 날에요.
 Mabel: I said that one time. Under my breath. A hundred and twelve days ago. | 딱 한 번 한 말인데요. 혼잣말로. 백십이 일 전에.
 Mayor: Did you? It just stuck. | 그랬나요? 그냥 기억에 남았어요.

@@ -23,21 +23,21 @@ Mango: I... whoops, are those my trousers falling down? Saved by the trousers! G
 Mayor: Mango? I didn't know that you had a telescope. | 망고 씨? 망원경이 있는 줄 몰랐어요.
 Mango: It squirts! It leaves a ring round your eye! It... no. It's just a telescope. | 물 나오는 거예요! 눈가에 까만 테도 남고... 아뇨. 그냥 망원경이에요.
 Mango: The big top had a hole in it. Every night, up on the wire, I saw the same bit of sky. | 천막에 구멍이 있었어요. 줄 탈 때마다 같은 하늘이 보였죠.
-Mango: There's a smudge that comes back. I did the sums. It's a comet, and it's due on the 9th. | 돌아오는 얼룩이 있어서 계산해 보니 혜성이에요. 9일에 와요.
+Mango: There's a smudge that comes back. I did the sums. It's a comet, due on the ninth. | 돌아오는 얼룩이 있어서 계산해 보니 혜성이에요. 9일에 와요.
 Mayor: Have you told the observatory? | 천문대엔 알렸어요?
 Mango: They booked me for their party. | 송년회 사회를 봐 달래요.
-? What time on the 9th? | 9일 몇 시에 와요?
+? What time on the ninth? | 9일 몇 시에 와요?
 ? Show me the sums. | 계산한 거 보여 줘요.
 Mango: Ten past two, in the morning. You're waiting for the punchline. You're... not? | 새벽 두 시 십 분. 웃긴 대목 기다리는 거죠? ...아니에요?
 
 [Site5StaffALv10]
-Mango: You came. At two in the morning. With a flask. | 진짜 왔네. 새벽 두 시에. 보온병까지 들고.
+Mango: You came. At two in the morning. With a flask of cocoa. | 진짜 왔네. 새벽 두 시에. 코코아 보온병까지 들고.
 Mayor: You said there'd be a comet. | 혜성이 온다면서요.
 Mango: It's twelve minutes past. There's nothing there. Ha! Got you! Great gag, eh? | 십이 분이네. 아무것도 없고. 하하! 속았죠! 끝내주는 장난이죠?
 ? It wasn't a gag. Let's wait. | 장난 아니었잖아요. 기다려요.
 ? Perhaps the comet's running late. | 혜성이 좀 늦나 보죠.
-Mango: I'm giving you an out, Mayor. Laugh and go to bed. I can do the trousers. | 빠져나갈 구멍 드리는 거예요. 웃고 가서 자요. 바지 내릴까요?
-Mayor: Keep them on. Your sums were right. Have some cocoa. | 입고 계세요. 계산은 맞았어요. 코코아나 마셔요.
+Mango: I'm giving you an out, Mayor. Laugh and go to bed. I can do the rubber chicken. | 빠져나갈 구멍 드리는 거예요. 웃고 가서 자요. 고무 닭 꺼내 드릴까요?
+Mayor: Leave it in your pocket. Your sums were right. Have some cocoa. | 넣어 두세요. 계산은 맞았어요. 코코아나 마셔요.
 Mango: ...Twenty past. Half past. You're going blue. | ...이십 분. 삼십 분. 촌장님 입술이 파래요.
 Mayor: Mango, is this the watch from your act? The one that runs fast? | 망고 씨, 이거 공연용 시계 아니에요? 빨리 가는 거.
 Mango: By twenty minutes. Oh. Then it's just about... Look. Over the hill. Look. | 이십 분 빠르죠. 어. 그럼 지금이... 봐요. 언덕 위. 봐요.

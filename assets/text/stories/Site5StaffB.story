@@ -7,7 +7,7 @@ Moss: I've come about the job. Saw the notice and set straight off. | 일자리 
 Mayor: That notice went up on my very first day. | 그 공고는 제가 부임한 첫날 붙인 건데요.
 Moss: It's uphill. | 오르막이라서.
 Mayor: As it happens, we do need someone to gather the coins up here. | 마침 이 위쪽에서 동전 걷어 줄 분이 필요해요.
-Moss: Coins don't run. That suits me. Moss is the name. I used to do the lamps. | 동전은 안 도망가니 딱이구먼. 이끼라 하네. 예전엔 등지기였지.
+Moss: Coins don't run. That suits me. Moss is the name. I used to do the lamps. | 동전은 안 도망가니 딱이구먼. 이끼라 하네. 예전엔 가로등지기였지.
 Moss: No, I'll not put the lantern down, thank you. It's spoken for. | 아니, 이 초롱은 안 내려놓을 걸세. 임자가 있거든.
 
 [Site5StaffBLv4]
@@ -36,7 +36,7 @@ Moss: Leave him be. I'm on my way over. Started Tuesday. | 그냥 두게. 내가
 Moss: Evening, bush. I've a lantern here for the old mayor. | 안녕하신가, 덤불. 옛 촌장한테 줄 초롱을 가져왔네.
 Stranger: He doesn't deserve it. I hear. He never built so much as a stall. | 그자는 받을 자격이 없다더군. 노점 하나 못 세웠으니.
 Moss: Stood at the roadside eleven years, though, asking every soul who passed. | 그래도 십일 년을 길가에 서서 지나는 이마다 붙잡고 물었지.
-Stranger: Nine thousand said no. He only found one. | 구천 명이 거절했네. 겨우 하나 찾았을 뿐이야.
+Stranger: Nine thousand said no. He only found one. | 구천 명이 거절했네. 겨우 하나 찾았을 뿐일세.
 ? One was all it took. | 하나면 충분했잖아요.
 ? I'm so glad that he asked me. | 저한테 물어봐 주셔서 기뻤어요.
 Stranger: ...Bother these glasses, they've steamed up. Friends, prepare for a shock. It is I. | ...안경에 김이 서리는군. 다들 놀라지 말게. 실은, 나일세.

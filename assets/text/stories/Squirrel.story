@@ -11,7 +11,7 @@ Mayor: I think you may be visiting us quite often. | 앞으로 자주 뵙게 될
 Hazel: I've made a map, so that I'd remember where I've already... is that a new sash? | 어디를 팠는지 안 까먹게 지도를... 어, 어깨띠 새로 샀어요?
 Mayor: The same one. May I see the map? | 늘 하던 거예요. 지도 좀 볼까요?
 Hazel: Of course! I buried it somewhere safe. | 그럼요! 안전한 데 잘 묻어 놨어요.
-? Oh, Hazel. | 아이고, 도토리 씨.
+? Oh, Hazel. | 아이고, 개암 씨.
 ? Under which cloud? | 이번엔 어느 구름 밑에요?
 Hazel: But I did dig up six spoons, a key and somebody's... what were we looking for? | 그래도 숟가락 여섯 개랑 열쇠랑... 우리 뭐 찾고 있었죠?
 Hazel: The acorn! Yes! It isn't just any acorn, you know. I'll tell you why, if I remember. | 맞다, 도토리! 보통 도토리가 아니에요. 생각나면 말해 줄게요.
@@ -26,7 +26,7 @@ Hazel: I did, didn't I? He must be wedged in quite... ooh, a butterfly! | 그러
 [SquirrelLv10]
 Hazel: It was here! Ten steps from the pond, by the flat stone. I'm sure, for once! | 여기예요! 연못에서 열 걸음, 납작한 돌 옆! 이번엔 확실해요!
 Hazel: Only I can't dig, because somebody's put a great big oak in the way. | 근데 팔 수가 없어요. 누가 커다란 참나무를 갖다 놨어요.
-Mayor: Hazel, how many years ago did you bury it? | 도토리 씨, 그거 몇 년 전에 묻었다고 했죠?
+Mayor: Hazel, how many years ago did you bury it? | 개암 씨, 그거 몇 년 전에 묻었다고 했죠?
 Hazel: Oh, years and years and... oh. Oh! | 아주아주 오래전에... 어. 어어!
 Mayor: He did say it would keep. | 오래간다고 하셨잖아요.
 Hazel: There are hundreds of them up there. All in Grandpa's little hat. | 저 위에 수백 개나 있어요. 다 할아버지 모자를 쓰고요.

@@ -35,7 +35,7 @@ Sorrel: ...and the sunset, frankly, derivative. Mayor, is something burning? | .
 Mayor: Just about ready, then. Here you are. | 그럼 다 됐네요. 자, 드세요.
 Sorrel: Lumpy. Grey. Stuck to the pot. I shall take one spoonful, out of pity. | 덩어리지고 칙칙하고 눌어붙었군요. 예의상 한 술만.
 Sorrel: ...The dark, mysterious finish. | ...깊고 오묘한 그 끝맛.
-Sorrel: She burnt it. Every night, she burnt it, because she was listening to me. | 태우셨던 거군요. 매일 밤, 제 얘기를 들어 주시느라.
+Sorrel: She burned it. Every night, she burned it, because she was listening to me. | 태우셨던 거군요. 매일 밤, 제 얘기를 들어 주시느라.
 ? How many stars? | 별은 몇 개예요?
 ? There's more in the pot. | 냄비에 더 있어요.
 Sorrel: I cannot count just now. My eyes are overseasoned. Fill the bowl, please. | 눈에 간이 세서 지금은 별을 못 세겠군요. 한 그릇 더 주세요.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/driver/Harness.h"
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,8 @@ public:
         if (Is("hold", 2)) return _harness.Hold(_words[1], Number(2));
         if (Is("drag", 5)) return _harness.Drag(Point(1), Point(3), Number(5));
         if (Is("pinch", 1) && Number(1) > 0) return _harness.Pinch(static_cast<float>(Number(1)));
+        if (Is("wheel", 3)) return _harness.Wheel(Point(1), Notches(3));
+        if (Is("pointer", 1)) return Pointer();
         if (Is("back", 0)) return _harness.Back();
         if (_line.starts_with("type ")) return _harness.Type(Rest());
         if (Is("until", 2)) return _harness.Until(_words[1], Number(2));
@@ -51,6 +54,21 @@ private:
         if (!(number >= 0 && number <= LARGEST))
             throw std::runtime_error("not a number: " + std::string(_words[index]));
         return number;
+    }
+
+    /// Positive turns the wheel away from the player.
+    float Notches(size_t index) const {
+        constexpr double MOST = 100;
+        const double notches = ParseNumber<double>(_words[index]).value_or(MOST + 1);
+        // NOLINTNEXTLINE(readability-simplify-boolean-expr): so that NaN fails too
+        if (!(std::abs(notches) <= MOST))
+            throw std::runtime_error("not a turn of the wheel: " + std::string(_words[index]));
+        return static_cast<float>(notches);
+    }
+
+    void Pointer() const {
+        if (_words[1] != "mouse" && _words[1] != "touch") throw std::runtime_error("expected: pointer mouse|touch");
+        Application::Instance().LastPointer = _words[1] == "mouse" ? ePointer::Mouse : ePointer::Touch;
     }
 
     /// The driver counts from the top left.

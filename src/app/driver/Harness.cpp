@@ -11,6 +11,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Display.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/time/TimeMgr.h"
 #include "platform/device/VirtualDevice.h"
 
@@ -158,6 +159,13 @@ void Harness::Pinch(float factor) {
     }
     Input::Instance().EndPinch();
     Frame();
+    Frame();
+}
+
+void Harness::Wheel(Vec2 position, float notches) {
+    // The window turns a notch into a pinch of 90 pixels on fingers 1200 apart.
+    constexpr float ZOOM_PER_NOTCH = 1.075f;
+    if (!Widgets::Instance().Wheel(position, notches)) return Pinch(std::pow(ZOOM_PER_NOTCH, notches));
     Frame();
 }
 

@@ -52,6 +52,8 @@ public:
     void Drag(Vec2 from, Vec2 to, double seconds);
     /// Above 1 zooms in.
     void Pinch(float factor);
+    /// As the window's mouse wheel: a list under it scrolls, and elsewhere the town zooms.
+    void Wheel(Vec2 position, float notches);
     void Back();
     void Type(std::string_view text);
 

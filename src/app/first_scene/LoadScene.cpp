@@ -26,10 +26,24 @@ constexpr float PROGRESS_WITH_ART = 0.6f;
 }  // namespace
 
 void LoadScene::Bind(Binder& bind) {
-    BIND(_versionUpdate, _checkInternet, slider_asyncOperation, txt_async);
+    BIND(_versionUpdate, _checkInternet, _signInRefused, _notice, slider_asyncOperation, txt_async);
     bind.ByClass(_termsAndConditions);
     BIND_HANDLER(OnClickConfirm);
+    BIND_HANDLER(OnClickPlaySignedOut);
+    BIND_HANDLER(OnClickRetrySignIn);
     BIND_HANDLER(OnClickGoToStore);
+    BIND_HANDLER(OnClickCloseNotice);
+}
+
+// In place of the terms, which come back as they were left.
+void LoadScene::ShowNotice() {
+    _termsAndConditions->SetActive(false);
+    _notice->SetActive(true);
+}
+
+void LoadScene::OnClickCloseNotice() {
+    _notice->SetActive(false);
+    _termsAndConditions->SetActive(true);
 }
 
 void LoadScene::CheckInternet() {
@@ -42,6 +56,20 @@ void LoadScene::ShowCheckInternet() {
 
 void LoadScene::OnClickConfirm() {
     _checkInternet->SetActive(false);
+    CheckInternet();
+}
+
+void LoadScene::ShowSignInRefused() {
+    _signInRefused->SetActive(true);
+}
+
+void LoadScene::OnClickPlaySignedOut() {
+    _signInRefused->SetActive(false);
+    GameMgr::Instance().PlaySignedOut();
+}
+
+void LoadScene::OnClickRetrySignIn() {
+    _signInRefused->SetActive(false);
     CheckInternet();
 }
 

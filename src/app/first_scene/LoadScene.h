@@ -16,13 +16,20 @@ public:
 
     void CheckInternet();
     void ShowCheckInternet();
+    /// Offers the device's town signed out, or another try.
+    void ShowSignInRefused();
     void CheckUpdate();
+    /// The game's own notice of what it keeps, for a game with no privacy address.
+    void ShowNotice();
 
 private:
     void Bind(Binder& bind) override;
     void OnStart() override { CheckInternet(); }
     void OnClickConfirm();
+    void OnClickPlaySignedOut();
+    void OnClickRetrySignIn();
     void OnClickGoToStore();
+    void OnClickCloseNotice();
     Routine LoadSceneProcess();
     Routine PreloadArt();
     void ShowProgress(float progress);
@@ -30,6 +37,8 @@ private:
     Node* _versionUpdate{};
     TermsAndConditionsPopup* _termsAndConditions{};
     Node* _checkInternet{};
+    Node* _signInRefused{};
+    Node* _notice{};
     Slider* slider_asyncOperation{};
     Text* txt_async{};
 };

@@ -11,13 +11,11 @@
 REGISTER_COMPONENT(TermsAndConditionsPopup);
 
 void TermsAndConditionsPopup::Bind(Binder& bind) {
-    Node* btn_review{};
-    BIND(toggle_privacy, toggle_pushNotice, btn_play, btn_review);
+    BIND(toggle_privacy, toggle_pushNotice, btn_play);
     BIND_HANDLER(OnClickPrivacy);
     BIND_HANDLER(OnClickPrivacyReview);
     BIND_HANDLER(OnClickPlay);
     BIND_HANDLER(OnClickAgreeAndPlay);
-    btn_review->SetActive(!Settings::Instance().PrivacyUrl.empty());
 }
 
 void TermsAndConditionsPopup::OnClickPrivacy() {
@@ -25,7 +23,8 @@ void TermsAndConditionsPopup::OnClickPrivacy() {
 }
 
 void TermsAndConditionsPopup::OnClickPrivacyReview() {
-    Device::Instance().OpenAddress(Settings::Instance().PrivacyUrl);
+    const std::string& address = Settings::Instance().PrivacyUrl;
+    address.empty() ? LoadScene::Instance().ShowNotice() : Device::Instance().OpenAddress(address);
 }
 
 void TermsAndConditionsPopup::OnClickPlay() {

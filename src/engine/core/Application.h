@@ -3,6 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Services.h"
 
+/// What the player presses with: a finger, or the window's mouse.
+enum class ePointer { Touch, Mouse };
+
 /// What the game asks of the loop that runs it, and what that loop tells the game.
 class Application final : public Service<Application> {
 public:
@@ -16,6 +19,8 @@ public:
     Event<> OnBeforeQuit;
     /// Raised once, last of all: the time to save.
     Event<> OnQuit;
+    /// What the last press came from, so that words can say "click" to a mouse.
+    ePointer LastPointer = ePointer::Touch;
 
     /// Ends the run when this frame is over.
     void Quit() { _bQuitting = true; }

@@ -38,5 +38,6 @@ void Scheduler::RunFrames(double seconds, int framesPerSecond) {
         OnFrameBegin.Raise();
         RunDue();
         RunEndOfFrame();
+        OnFrameEnd.Raise();
     }
 }

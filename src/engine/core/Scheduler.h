@@ -12,6 +12,8 @@ class Scheduler final : public Service<Scheduler> {
 public:
     /// Raised first in every frame: where device services hand over the answers that have arrived.
     Event<> OnFrameBegin;
+    /// Raised last in every frame, once all that the frame does is done: where the game stores what it changed.
+    Event<> OnFrameEnd;
 
     /// The routine has not run yet: the caller notes it, then resumes it.
     std::shared_ptr<Task> Add(Routine routine);

@@ -42,4 +42,5 @@ void RunFrame(Ticks elapsed) {
     Widgets::Instance().LayOut();
     scheduler.RunEndOfFrame();
     scene.DestroyDoomed();
+    scheduler.OnFrameEnd.Raise();
 }

@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Display.h"
 #include "engine/render/GlWindow.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return Application::Instance().Quit();
         case SDL_WINDOWEVENT:
+            // Whatever is on screen, and whether or not the library makes a quit of it.
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Application::Instance().Quit();
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
             if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                 event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -70,7 +73,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) input.Type("\b");
             return;
         case SDL_TEXTINPUT: return input.Type(event.text.text);
-        case SDL_MOUSEWHEEL: _pinchLeft += event.wheel.preciseY * PINCH_PIXELS_PER_NOTCH; return;
+        case SDL_MOUSEWHEEL: return HandleWheel(event);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION: return HandleMouse(event);
@@ -88,8 +91,17 @@ void WindowLoop::HandleMouse(const SDL_Event& event) {
         if (_bMouseDown) input.Move(MOUSE_ID, window.ToScreen({event.motion.x, event.motion.y}));
     } else if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         _bMouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+        if (_bMouseDown) Application::Instance().LastPointer = ePointer::Mouse;
         const Vec2 position = window.ToScreen({event.button.x, event.button.y});
         _bMouseDown ? input.Press(MOUSE_ID, position) : input.Release(MOUSE_ID, position);
+    }
+}
+
+void WindowLoop::HandleWheel(const SDL_Event& event) {
+    // A list under the pointer scrolls; anywhere else the wheel zooms the town.
+    const Vec2 position = Display::Instance().Window()->ToScreen({event.wheel.mouseX, event.wheel.mouseY});
+    if (!Widgets::Instance().Wheel(position, event.wheel.preciseY)) {
+        _pinchLeft += event.wheel.preciseY * PINCH_PIXELS_PER_NOTCH;
     }
 }
 
@@ -99,7 +111,10 @@ void WindowLoop::HandleFinger(const SDL_Event& event) {
     const auto id = static_cast<int>(event.tfinger.fingerId % MOUSE_ID);
     const Vec2 position = Vec2{event.tfinger.x, 1 - event.tfinger.y} * Display::Instance().Size;
     Input& input = Input::Instance();
-    if (event.type == SDL_FINGERDOWN) input.Press(id, position);
+    if (event.type == SDL_FINGERDOWN) {
+        Application::Instance().LastPointer = ePointer::Touch;
+        input.Press(id, position);
+    }
     if (event.type == SDL_FINGERMOTION) input.Move(id, position);
     if (event.type == SDL_FINGERUP) input.Release(id, position);
 }

@@ -18,6 +18,7 @@ private:
 
     void Handle(const SDL_Event& event);
     void HandleMouse(const SDL_Event& event);
+    void HandleWheel(const SDL_Event& event);
     static void HandleFinger(const SDL_Event& event);
     void SetBackground(bool background);
     void FollowWheel();

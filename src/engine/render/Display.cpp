@@ -115,7 +115,7 @@ bool Display::SavePicture(const std::filesystem::path& file) {
 
 const Sprite* Display::Snapshot(Vec2 size) {
     _list.Begin({Vec2{0}, size});
-    if (const Camera* camera = MainCamera()) ScenePainter(_list).PaintWorld(camera->View(_list.Clip));
+    if (const Camera* camera = MainCamera()) ScenePainter(_list).PaintTown(camera->View(_list.Clip));
     GetRenderer().DrawInto(_list, _photo->Snapshot, size);
     _photo->Print = {"snapshot", &_photo->Snapshot, {Vec2{0}, Vec2{1}}, Rect::Around(Vec2{0}, size)};
     return &_photo->Print;

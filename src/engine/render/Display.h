@@ -45,7 +45,8 @@ public:
     bool IsStale() const { return Window() && _shownSize != Size; }
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
-    /// Draws what the main camera sees, without the canvases, into a sprite that holds it until the next call.
+    /// Draws what the main camera sees, the world and the canvases that stand in it but none on the screen, into a
+    /// sprite that holds it until the next call.
     const Sprite* Snapshot(Vec2 size);
     /// Writes the last snapshot, as SavePicture does.
     bool SaveSnapshot(const std::filesystem::path& file) const;

@@ -86,7 +86,14 @@ DrawList::eShader DrawList::ShaderFor(const Quad& quad) {
 
 void DrawList::ApplyLights(Color ambient) {
     if (ambient != WHITE) {
-        Calls.push_back({Quads.size(), _lights.size(), Clip, {}, true, ambient, eShader::Light});
+        const Rect clip = _isWorld && IsPanned ? Rect{Clip.Min + WorldOrigin, Clip.Max + WorldOrigin} : Clip;
+        Calls.push_back({.First = Quads.size(),
+                         .Count = _lights.size(),
+                         .Clip = clip,
+                         .IsLighting = true,
+                         .Ambient = ambient,
+                         .Shader = eShader::Light,
+                         .IsWorld = _isWorld});
         Quads.insert(Quads.end(), _lights.begin(), _lights.end());
     }
     _lights.clear();

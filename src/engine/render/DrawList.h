@@ -72,7 +72,8 @@ public:
     std::vector<Quad> Quads;
     std::vector<Call> Calls;
     /// Whether the list was made while a finger pans: it is then drawn so that a quad moved by whole pixels lands on
-    /// its pixels moved, and its world calls are drawn moved by `Pan`. Such a list has no lights.
+    /// its pixels moved, and its world calls are drawn moved by `Pan`. The light maps of its calls of lights follow
+    /// what they light by whole texels.
     bool IsPanned = false;
     glm::ivec2 Pan{0};
     /// Where the world's (0, 0) was on the screen, as its quads are placed: `Pan`, or, in a list that is not panned,

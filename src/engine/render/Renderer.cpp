@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <utility>
 
@@ -51,6 +52,30 @@ void Allocate(Texture& texture, int levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// Of a light map that follows the world: its texels, a power of two each way, so that where a pixel samples it is
+/// worked out exactly wherever it lies, with a texel more than the screen each way, so that no pixel samples past its
+/// edge.
+glm::ivec2 FollowingLightMapSize(glm::ivec2 size) {
+    const glm::ivec2 least = (size + LIGHT_MAP_DIVISOR - 1) / LIGHT_MAP_DIVISOR + 3;
+    return {std::bit_ceil(unsigned(least.x)), std::bit_ceil(unsigned(least.y))};
+}
+
+/// Where a light map's corner lies, on the grid of texels of what the call's quads place, more than a texel below and
+/// left of the screen whose corner they place at `placed`. The map so follows what it lights by whole texels.
+glm::ivec2 LightCorner(glm::ivec2 placed) {
+    const auto below = [](int at) {
+        return (at >= 0 ? at / LIGHT_MAP_DIVISOR : -((LIGHT_MAP_DIVISOR - 1 - at) / LIGHT_MAP_DIVISOR)) - 1;
+    };
+    return glm::ivec2{below(-placed.x), below(-placed.y)} * LIGHT_MAP_DIVISOR;
+}
+
+/// Where the call's quads place the screen's corner, to whole pixels: of the world, as far from it as the view has
+/// moved it.
+glm::ivec2 PlacedAt(const DrawList& list, const DrawList::Call& call) {
+    if (!call.IsWorld) return glm::ivec2{0};
+    return list.IsPanned ? list.Pan : glm::ivec2(glm::round(list.WorldOrigin));
+}
+
 void Scissor(const Rect& clip) {
     const glm::ivec2 min(glm::round(clip.Min));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(clip.Max)) - min, 0);
@@ -73,6 +98,8 @@ Renderer::Renderer(int mostViewport) {
                     "shaders/quad.vert", "shaders/quad.frag",
                     fmt::format("#define SHADER {}\n#define MIPMAPPED {}\n#define PANNED {}\n#define PAN_HALF {}.0\n",
                                 shader, mipmapped, panned, _panHalf));
+                glUseProgram(_programs[shader][mipmapped][panned].Id);
+                glUniform1f(_programs[shader][mipmapped][panned].Scale, 1);
             }
         }
     }
@@ -105,7 +132,7 @@ Renderer::Program Renderer::Link(std::string_view vertex, std::string_view fragm
     AttachShader(program.Id, GL_FRAGMENT_SHADER, fragment, defines);
     glLinkProgram(program.Id);
     return {program.Id, glGetUniformLocation(program.Id, "screen"), glGetUniformLocation(program.Id, "depth"),
-            glGetUniformLocation(program.Id, "shift")};
+            glGetUniformLocation(program.Id, "shift"), glGetUniformLocation(program.Id, "scale")};
 }
 
 std::vector<PageUpload>::iterator Renderer::Arriving(const Texture& page) {
@@ -230,8 +257,11 @@ void Renderer::Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer
     _plan = everyPage || !HasDepth(framebuffer, size) ? nullptr : _still.Prepare(list, _bound, size);
     if (!everyPage) _stillPlan = _plan;
 
-    // After the list's own quads comes one over the whole screen, for the light.
-    const Quad screen{Cover({Vec2{0}, Vec2(size)}), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
+    // After the list's own quads comes one for the light: over the whole screen, or over a light map that follows the
+    // world, moved where the map lies.
+    const Rect lit = DrawsPanned(Vec2(size)) ? Rect{Vec2{0}, Vec2(FollowingLightMapSize(size) * LIGHT_MAP_DIVISOR)}
+                                             : Rect{Vec2{0}, Vec2(size)};
+    const Quad screen{Cover(lit), {Vec2{0}, Vec2{1}}, {255, 255, 255, 255}};
     const auto bytes = static_cast<GLsizeiptr>(list.Quads.size() * sizeof(Quad));
     glBufferData(GL_ARRAY_BUFFER, bytes + GLsizeiptr{sizeof screen}, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, list.Quads.data());
@@ -267,7 +297,7 @@ void Renderer::Finish(const DrawList& list, glm::ivec2 size, unsigned framebuffe
             Scissor(call.Clip);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             Use(list, call);
-            call.IsLighting ? Light(call, list.Quads.size(), size, framebuffer) : DrawQuads(call.First, call.Count);
+            call.IsLighting ? Light(list, call, size, framebuffer) : DrawQuads(call.First, call.Count);
         }
     }
     if (framebuffer != 0 && !everyPage) {
@@ -357,11 +387,12 @@ void Renderer::RunSteps(const DrawList& list, const StillCache::Plan& plan, cons
             glClearColor(BACKGROUND[0], BACKGROUND[1], BACKGROUND[2], 1);
             glClear(GL_COLOR_BUFFER_BIT);
         } else if (const DrawList::Call& call = list.Calls[step.Call]; call.IsLighting) {
-            glUniform2f(Use(DrawList::eShader::Picture, false).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
+            glUniform2f(UseLightMap(list, call, size, step.Move).Depth, float(2 * call.First + 1) * plan.DepthStep, 0);
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, _lightMaps[_mapOf[step.Call]].Id);
             glBlendFunc(GL_DST_COLOR, GL_ZERO);
             DrawQuads(list.Quads.size(), 1);
+            Viewport(list, size);
         } else {
             glUniform2f(Use(list, call, step.Move).Depth, float(2 * step.First + 2) * plan.DepthStep,
                         2 * plan.DepthStep);
@@ -378,7 +409,7 @@ void Renderer::RedrawStill(const DrawList& list, const StillCache::Plan& plan, g
     for (std::size_t index = 0; index < list.Calls.size(); ++index) {
         if (!list.Calls[index].IsLighting) continue;
         if (_lightMaps.size() <= maps) _lightMaps.emplace_back();
-        DrawLightMap(list.Calls[index], _lightMaps[maps], size);
+        DrawLightMap(list, list.Calls[index], _lightMaps[maps], size);
         _mapOf[index] = maps++;
     }
     if (_still.Picture.Size == plan.Size && plan.Redraw.empty()) return;
@@ -476,26 +507,55 @@ void Renderer::DrawQuads(size_t first, size_t count) const {
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 
-void Renderer::DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size) {
-    Attach(map, glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
-    glViewport(0, 0, map.Size.x, map.Size.y);
+void Renderer::DrawLightMap(const DrawList& list, const DrawList::Call& call, Texture& map, glm::ivec2 size) {
+    const bool follows = DrawsPanned(Vec2(size));
+    Attach(map, follows ? FollowingLightMapSize(size) : glm::max(size / LIGHT_MAP_DIVISOR, 1), _lightFramebuffer);
+    if (follows) {
+        glViewport(-_panHalf, -_panHalf, 2 * _panHalf, 2 * _panHalf);
+    } else {
+        glViewport(0, 0, map.Size.x, map.Size.y);
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(call.Ambient.R, call.Ambient.G, call.Ambient.B, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     // Screened rather than added, so that lamps close together do not burn out.
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-    Use(DrawList::eShader::Light, false);
+    const Program& program = Use(DrawList::eShader::Light, false, follows);
+    if (follows) {
+        // Where the quads place the map's corner: in a panned list the world stands still there, and each texel is
+        // drawn exactly as the one that held the same part of it the frame before.
+        const glm::ivec2 placed = PlacedAt(list, call);
+        const glm::ivec2 corner = LightCorner(placed) + (list.IsPanned ? glm::ivec2{0} : placed);
+        const Vec2 shift = -Vec2(corner) / float(LIGHT_MAP_DIVISOR);
+        glUniform2f(program.Shift, shift.x, shift.y);
+        glUniform1f(program.Scale, 1.f / LIGHT_MAP_DIVISOR);
+    }
     DrawQuads(call.First, call.Count);
+    if (follows) glUniform1f(program.Scale, 1);
 }
 
-void Renderer::Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer) {
-    DrawLightMap(call, _lightMap, size);
+const Renderer::Program& Renderer::UseLightMap(const DrawList& list, const DrawList::Call& call, glm::ivec2 size,
+                                               glm::ivec2 move) const {
+    const bool follows = DrawsPanned(Vec2(size));
+    const Program& program = Use(DrawList::eShader::Picture, false, follows);
+    if (follows) {
+        const glm::ivec2 placed = PlacedAt(list, call);
+        const glm::ivec2 shift = LightCorner(placed) + placed + move;
+        glUniform2f(program.Shift, float(shift.x), float(shift.y));
+        glViewport(-_panHalf, -_panHalf, 2 * _panHalf, 2 * _panHalf);
+    }
+    return program;
+}
+
+void Renderer::Light(const DrawList& list, const DrawList::Call& call, glm::ivec2 size, unsigned framebuffer) {
+    DrawLightMap(list, call, _lightMap, size);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
+    Viewport(list, size);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _lightMap.Id);
     glBlendFunc(GL_DST_COLOR, GL_ZERO);
-    Use(DrawList::eShader::Picture, false);
-    DrawQuads(screenQuad, 1);
+    UseLightMap(list, call, size);
+    DrawQuads(list.Quads.size(), 1);
+    Viewport(list, size);
 }

@@ -67,6 +67,7 @@ private:
         int Screen = 0;
         int Depth = 0;
         int Shift = 0;
+        int Scale = 0;
     };
     /// A uniform that the program lacks is at -1, which GL ignores.
     static Program Link(std::string_view vertex, std::string_view fragment, std::string_view defines = {});
@@ -80,8 +81,14 @@ private:
     /// shader's positions is exact.
     void Viewport(const DrawList& list, glm::ivec2 size) const;
     void DrawQuads(size_t first, size_t count) const;
-    void DrawLightMap(const DrawList::Call& call, Texture& map, glm::ivec2 size);
-    void Light(const DrawList::Call& call, size_t screenQuad, glm::ivec2 size, unsigned framebuffer);
+    /// A call of lights' coarse map, on a grid that follows what it lights by whole texels where the context's
+    /// viewports reach far enough to draw it so, else of the screen.
+    void DrawLightMap(const DrawList& list, const DrawList::Call& call, Texture& map, glm::ivec2 size);
+    /// For the quad after the list's own, which multiplies what lies beneath by a call of lights' map. It may change
+    /// the viewport, which the caller sets back.
+    const Program& UseLightMap(const DrawList& list, const DrawList::Call& call, glm::ivec2 size,
+                               glm::ivec2 move = glm::ivec2{0}) const;
+    void Light(const DrawList& list, const DrawList::Call& call, glm::ivec2 size, unsigned framebuffer);
     static void Attach(Texture& target, glm::ivec2 size, unsigned framebuffer);
 
     unsigned _quadBuffer = 0;

@@ -28,9 +28,9 @@ Affine ViewOf(Vec2 center, float size, const Rect& viewport) {
 void ScenePainter::PaintScene() {
     const Camera* camera = Display::Instance().MainCamera();
     Affine view = camera ? camera->View(_list.Clip) : Affine{};
-    // While a finger pans by day, the world is drawn moved by whole pixels, so that what stands still is the last
-    // frame's picture moved. The light's coarse map would not move so.
-    const bool pans = camera && camera->IsPanning && camera->Ambient == WHITE && Display::Instance().MayPan();
+    // While a finger pans, the world is drawn moved by whole pixels, so that what stands still is the last frame's
+    // picture moved.
+    const bool pans = camera && camera->IsPanning && Display::Instance().MayPan();
     const Vec2 origin = view.Origin;
     if (pans) view.Origin = Vec2{0};
     const auto paintWorld = [&](auto paint) {
@@ -66,6 +66,13 @@ void ScenePainter::PaintWorld(const Affine& view) {
     paint(_ranks.begin(), unlit);
     _list.ApplyLights(camera ? camera->Ambient : WHITE);
     paint(unlit, _ranks.end());
+}
+
+void ScenePainter::PaintTown(const Affine& view) {
+    PaintWorld(view);
+    for (const Node* layer : Scene::Instance().Layers()) {
+        if (layer->Space == Node::eSpace::WorldCanvas) PaintTree(Enter(*layer, {nullptr, view, WHITE, 1}));
+    }
 }
 
 // One number holds order and height, so that sorting thousands of things a frame compares little.

@@ -21,6 +21,8 @@ public:
     void PaintScene();
     /// Every layer that is not a canvas.
     void PaintWorld(const Affine& view);
+    /// What the town's camera sees: the world, and the canvases that stand in it.
+    void PaintTown(const Affine& view);
 
 private:
     /// A node as the walk finds it.

@@ -345,11 +345,14 @@ void StillCache::Light(const DrawList& list, const Op& op) {
     // Each tile's light is the ambient colour and the lights that reach it.
     const DrawList::Call& lighting = list.Calls[op.Call];
     const Box clip = BoxOf(op.Covers);
+    // In a panned list, the lights of the world are placed as if it had not moved, and their map follows them.
+    const Vec2 placed(lighting.IsWorld && list.IsPanned ? _pan : glm::ivec2{0});
     keys.assign(_held.size(), Mix(Mix(Mix(Mix(SEED, op.Index + 1), clip), Vec2{lighting.Ambient.R, lighting.Ambient.G}),
                                   Vec2{lighting.Ambient.B, lighting.Ambient.A}));
     for (std::size_t at = lighting.First; at < lighting.First + lighting.Count; ++at) {
         const Quad& light = list.Quads[at];
-        const Tiles reaches = TilesOf(Bounds(light).Grown(Vec2{LIGHT_REACH})).Intersection(op.Covers);
+        const Rect bounds = Bounds(light).Grown(Vec2{LIGHT_REACH});
+        const Tiles reaches = TilesOf({bounds.Min + placed, bounds.Max + placed}).Intersection(op.Covers);
         const std::uint64_t key = Shape(light);
         for (int y = reaches.Min.y; y < reaches.Max.y; ++y) {
             for (int x = reaches.Min.x; x < reaches.Max.x; ++x) keys[TileAt(x, y)] = Mix(keys[TileAt(x, y)], key);

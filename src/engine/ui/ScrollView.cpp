@@ -12,6 +12,8 @@ namespace {
 constexpr float SPEED_LEFT_AFTER_A_SECOND = 0.05f;
 /// In canvas units a second.
 constexpr float LEAST_SPEED = 8;
+/// In canvas units a second: the glide that follows covers about a third of it, a row or two of a list.
+constexpr float WHEEL_SPEED_PER_NOTCH = 600;
 
 }  // namespace
 
@@ -44,6 +46,13 @@ void ScrollView::ScrollTo(const Node& item) {
         center = node->LocalTransform() * center;
     }
     SetOffset(_offset - (center - GetNode().LocalRect().Center())[Axis()] * Forward());
+}
+
+void ScrollView::Wheel(float notches) {
+    if (IsLocked) return;
+    // A turn against the glide stops it first, as a finger catching the list would.
+    if (_speed * notches > 0) _speed = 0;
+    _speed -= notches * WHEEL_SPEED_PER_NOTCH;
 }
 
 void ScrollView::Press(Vec2) {

@@ -18,6 +18,9 @@ public:
     /// Centres a widget of the content as nearly as it can.
     void ScrollTo(const Node& item);
 
+    /// Glides as far as a short drag would, back for a positive number of notches, as a list under a mouse does.
+    void Wheel(float notches);
+
     void Press(Vec2) override;
     /// Stops it gliding, as a finger would.
     void Catch() override { _speed = 0; }

@@ -46,6 +46,7 @@ void Text::Bind(Binder& bind) {
         const auto text = TermSource::Instance().Lookup(term);
         if (!text) bind.Fail("there is no term \"" + term + '"');
         _text = *text;
+        _term = std::move(term);
     }
     bind.Attribute("font-size", FontSize);
     bind.Attribute("min-font-size", MinFontSize);
@@ -56,7 +57,18 @@ void Text::Bind(Binder& bind) {
     bind.Attribute("valign", VerticalAlign);
 }
 
+void Text::OnEnable() {
+    if (_term.empty()) return;
+    if (auto text = TermSource::Instance().Lookup(_term)) Show(std::move(*text));
+}
+
 void Text::SetText(std::string text) {
+    // What the code sets stays.
+    _term.clear();
+    Show(std::move(text));
+}
+
+void Text::Show(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     _paragraph.reset();

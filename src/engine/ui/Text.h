@@ -39,10 +39,14 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    void OnEnable() override;
+    void Show(std::string text);
     Paragraph& Shaped();
     /// The size of font, no larger than FontSize, at which it fits the widget; the lines are broken for it.
     float Fit();
 
     std::string _text;
+    /// The layout's term, looked up again on each showing, as the words for a mouse and a finger differ.
+    std::string _term;
     std::optional<Paragraph> _paragraph;
 };

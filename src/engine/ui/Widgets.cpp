@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -68,6 +69,20 @@ Rect Widgets::ScreenRect(const Node& node, const Rect& local) {
     const Camera* camera = Display::Instance().MainCamera();
     const Rect rect = node.WorldTransform() * local;
     return (canvas && !canvas->IsInWorld()) || !camera ? rect : camera->View(Display::Instance().Bounds()) * rect;
+}
+
+bool Widgets::Wheel(Vec2 position, float notches) const {
+    Node* hit = HitAt(position);
+    for (Touchable* holder = TouchableOf(hit); holder; holder = TouchableOf(holder->GetNode().Parent())) {
+        auto* list = dynamic_cast<ScrollView*>(holder);
+        if (list && !list->IsLocked) {
+            list->Wheel(notches);
+            return true;
+        }
+    }
+    // A panel on the screen, or the dark blind round a popup, keeps the wheel from the town behind it.
+    const Canvas* canvas = hit ? hit->GetAbove<Canvas>() : nullptr;
+    return canvas && !canvas->IsInWorld();
 }
 
 void Widgets::Dispatch() {

@@ -17,18 +17,6 @@ void StoredData::SetJsonData(const std::string& jsonData) const {
     if (!IsSealed) PreferenceStore::Instance().SetString(Key, jsonData);
 }
 
-void StoredData::FlushSave() {
-    if (SaveTogether::_held > 0) {
-        SaveTogether::_bFlushWanted = true;
-        return;
-    }
-    PreferenceStore::Instance().Flush();
-}
-
-SaveTogether::~SaveTogether() {
-    if (--_held == 0 && std::exchange(_bFlushWanted, false)) StoredData::FlushSave();
-}
-
 // With nothing readable stored, the record loads its own defaults, so that whatever follows a load still happens.
 bool StoredData::LocalLoad() {
     const PreferenceStore& store = PreferenceStore::Instance();

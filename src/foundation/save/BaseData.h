@@ -18,6 +18,10 @@ public:
 };
 
 /// One of the records at the top of the tree, stored under a key of its own.
+///
+/// Nothing stores itself at once. A record that changes is marked, and whatever one input, timer, routine or frame
+/// changed is stored in a single flush when the frame ends (`DataMgr::EndStep`): what a claim takes and what it pays
+/// reach the device together or not at all.
 class StoredData : public BaseData {
 public:
     explicit StoredData(std::string key) : Key(std::move(key)) {}
@@ -26,27 +30,14 @@ public:
 
     /// Both do nothing while the store is sealed: during the load, and once the town has been replaced or deleted.
     void SetJsonData(const std::string& jsonData) const;
-    /// Without flushing.
-    void LocalSave() { SetJsonData(GetJsonData()); }
-    static void FlushSave();
+    /// Marks the record, so that it is in the flush that ends this step.
+    void LocalSave() {
+        if (!IsSealed) IsMarked = true;
+    }
 
     /// False when there is a stored text and it cannot be read.
     bool LocalLoad();
 
     bool IsSealed = true;
-};
-
-/// While one lives, flushes wait, and the last to end makes one flush of all that was saved meanwhile: what a claim
-/// takes and what it pays are stored together or not at all.
-class SaveTogether {
-public:
-    SaveTogether() { ++_held; }
-    ~SaveTogether();
-    SaveTogether(const SaveTogether&) = delete;
-    SaveTogether& operator=(const SaveTogether&) = delete;
-
-private:
-    friend class StoredData;
-    static inline int _held = 0;
-    static inline bool _bFlushWanted = false;
+    bool IsMarked = false;
 };

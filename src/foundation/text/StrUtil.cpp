@@ -11,7 +11,7 @@
 namespace StrUtil {
 
 std::string ToI2(std::string_view key) {
-    if (const std::string* text = Terms::Instance().Find(key)) return *text;
+    if (const std::string* text = Terms::Instance().FindForPointer(key)) return *text;
     Log::Error("There is no term \"{}\"", key);
     return std::string(key);
 }
@@ -58,6 +58,13 @@ std::string DateText(const DateTime& time) {
     }
     return fmt::format("{} {} {}, {:02}:{:02}", time.Day(), MONTHS.at(time.Month() - 1), time.Year(), time.Hour(),
                        time.Minute());
+}
+
+std::string DayText(const DateTime& time) {
+    static constexpr std::array MONTHS{"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+    if (Terms::Instance().Language == "ko") return fmt::format("{}. {}. {}.", time.Year(), time.Month(), time.Day());
+    return fmt::format("{} {} {}", time.Day(), MONTHS.at(time.Month() - 1), time.Year());
 }
 
 std::string ConvertTimeSpan(TimeSpan time, bool withHour, bool withMin, bool withSec) {

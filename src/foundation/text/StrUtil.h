@@ -38,6 +38,8 @@ std::string OutOf(long long part, long long whole);
 std::string GroupedIfWhole(std::string_view text);
 /// A day and time in the reader's own order: "1 Jun 2026, 13:04" or "2026. 6. 1. 13:04".
 std::string DateText(const DateTime& time);
+/// A day alone, as a sentence names it: "1 June 2026" or "2026. 6. 1.".
+std::string DayText(const DateTime& time);
 /// Such as "2hours 5sec ", without whole days.
 std::string ConvertTimeSpan(TimeSpan time, bool withHour, bool withMin, bool withSec);
 /// How long until a saved date, or that "Infinity" never comes.

@@ -2,6 +2,7 @@
 
 #include <toml++/toml.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "foundation/text/StoryScript.h"
 
@@ -17,6 +18,15 @@ Terms::Terms(std::string language) : Language(std::move(language)) {
 const std::string* Terms::Find(std::string_view key) const {
     const auto found = _texts.find(key);
     return found == _texts.end() ? nullptr : &found->second;
+}
+
+const std::string* Terms::FindForPointer(std::string_view key) const {
+    static constexpr std::string_view MOUSE_WORDS = "_Mouse";
+    if (const Application* application = Application::Find();
+        application && application->LastPointer == ePointer::Mouse) {
+        if (const std::string* text = Find(std::string(key).append(MOUSE_WORDS))) return text;
+    }
+    return Find(key);
 }
 
 void Terms::LoadTable(const std::filesystem::path& file) {

@@ -16,6 +16,8 @@ public:
 
     /// Null for a missing term, which an empty one is not.
     const std::string* Find(std::string_view key) const;
+    /// As Find, but where the last press came from a mouse, a term's words for a mouse if it has them.
+    const std::string* FindForPointer(std::string_view key) const;
 
 private:
     void LoadTable(const std::filesystem::path& file);

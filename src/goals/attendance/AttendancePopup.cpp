@@ -69,7 +69,6 @@ private:
 
     void OnClickAttendance() {
         const unsigned day = Sheet().AttendedDaysOfWeek();
-        const SaveTogether together;
         if (!Sheet().Attendance()) return;
         const RewardItemInfo& reward = Sheet().RewardItems[day];
         Util::AddItemShowEffect(reward.AssetType, reward.CountOrValue.ToInt(), _items[day]->IconPosition(),

@@ -14,6 +14,9 @@ namespace {
 constexpr int CHARACTERS_OF_A_BIG_BALLOON = 24;
 constexpr size_t MOST_BALLOONS = 4;
 constexpr size_t CLEAR_BALLOONS = 2;
+/// The answers open where the player has been tapping to go on: a tap meant for the next line must not pick one
+/// unread. They take taps once they have unfolded.
+constexpr double CHOICE_GUARD_SECONDS = 0.5;
 
 bool StartsACharacter(unsigned char utf8Byte) {
     return (utf8Byte & 0xC0) != 0x80;
@@ -70,9 +73,11 @@ void Conversation::SetChoosing(bool choosing) {
     if (!choosing) return;
     rt_selectBox->MoveToLast();
     Unfold(*rt_selectBox);
+    _choicesFrom = FrameClock::Instance().UnscaledNow() + ToTicks(CHOICE_GUARD_SECONDS);
 }
 
 void Conversation::OnClickChoice(int idx) {
+    if (FrameClock::Instance().UnscaledNow() < _choicesFrom) return;
     SetChoosing(false);
     AddItem((idx == 0 ? txt_choice1 : txt_choice2)->GetText());
 }

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/Event.h"
+#include "engine/core/FrameClock.h"
 #include "foundation/objects/ObjectPool.h"
 #include "goals/conversation/ConversationItem.h"
 #include "goals/conversation/Cue.h"
@@ -49,4 +50,6 @@ private:
     eConversation _currentConversation{};
     int _currentDialogueIdx = 1;
     eDir _side = eDir::Left;
+    /// When the answers shown take taps.
+    Ticks _choicesFrom = 0;
 };

@@ -102,8 +102,6 @@ void DailyQuestBonus::SetAttention(bool on) {
 void DailyQuestBonus::OnClickGetReward() {
     DailyQuestData& daily = Daily();
     if (!daily.ReceiveBonusReward()) return;
-    // Staged first: crediting flushes the wallet, which must never be stored with the bonus still to claim.
-    DataMgr::Instance().Additional->LocalSave();
 
     std::vector<RewardItemInfo> rewards;
     for (size_t i = 0; i < DailyQuestData::BONUS_CNT; ++i) {

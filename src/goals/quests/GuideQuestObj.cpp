@@ -79,7 +79,6 @@ void GuideQuestObj::UpdateVariableUI() {
 
 void GuideQuestObj::OnClickGetReward() {
     if (!Guide().IsCompleteCondition()) return;
-    const SaveTogether together;
     Util::AddItemShowEffect(eAsset::Cash, Util::GUIDE_QUEST_COEF, btn_reward->GetNode().WorldPosition(), FLYING_PIECES);
     Guide().ClearQuest();
     UpdateVariableUI();

@@ -54,7 +54,6 @@ void UISpecialQuestItem::OnClickGetReward() {
     if (!_data->IsEnoughCnt()) return;
     if (board.IsFinishTodayLimit()) return UIMessages::ShowDefaultMessage(StrUtil::ToI2("SpecialQuestMaxDes1"));
 
-    const SaveTogether together;
     Util::AddItemShowEffect(_data->RewardType, _data->RewardCnt, txt_reward->GetNode().WorldPosition(), FLYING_PIECES);
     board.CompleteQuest(_slotIdx);
     SaveChange();

@@ -14,10 +14,13 @@ REGISTER_COMPONENT(Spotlight);
 
 namespace {
 
-/// A hand this near the bottom of the screen, in canvas units, comes from above instead.
+/// In canvas units: the hand reaches this far from its fingertip. With less room it comes from the other side.
 constexpr float ROOM_FOR_THE_HAND = 190;
-/// From the target's middle to the fingertip, as a share of its size, so that its label can still be read.
-constexpr Vec2 FINGERTIP{0.3f, -0.25f};
+/// From the target's middle to the fingertip, as a share of its size: at its edge, so that the hand lies beside the
+/// target and its label can still be read.
+constexpr Vec2 FINGERTIP{0.45f, 0.1f};
+/// In canvas units: the hole's corners are rounded this far in from each side, and no target is lit smaller.
+constexpr float HOLE_CORNER = 40;
 /// A popup has darkened the town already, and is there to be read.
 constexpr float ALPHA_OVER_A_POPUP = 0.45f;
 
@@ -119,21 +122,21 @@ void Spotlight::Surround(const Rect& area) {
     RoundCorners(area);
 
     const Vec2 middle = (min + max) / 2.f;
-    const Vec2 roomLeft{screen.x - middle.x, middle.y};
-    rt_hand->Scale = {roomLeft.x < ROOM_FOR_THE_HAND ? -1 : 1, roomLeft.y < ROOM_FOR_THE_HAND ? -1 : 1};
+    rt_hand->Scale = {screen.x - max.x < ROOM_FOR_THE_HAND ? -1 : 1, middle.y < ROOM_FOR_THE_HAND ? -1 : 1};
     rt_hand->Position = middle + (max - min) * FINGERTIP * rt_hand->Scale;
 }
 
 // A frame of the theme has rounded corners, and its outline stops short of its edge: the strips alone would leave
-// its corners, and a line round it, undimmed. Anything else keeps the plain rectangle.
+// its corners, and a line round it, undimmed. Anything else is lit with rounded corners too, not as a hard box.
 void Spotlight::RoundCorners(const Rect& area) {
     const Node* target = Target();
     const Node* frame = target ? FrameOf(*target) : nullptr;
-    img_hole->SetActive(frame != nullptr);
-    if (!frame) return;
-    // In the frame's own units, so that its corners fit at any zoom.
     const float scale = Canvas::ScaleFactor();
-    const float unit = area.Size().x / scale / frame->Size().x;
+    const Vec2 size = area.Size() / scale;
+    // In the frame's own units, so that its corners fit at any zoom; else as round as the target is small.
+    const float unit = frame ? size.x / frame->Size().x : std::min(1.f, std::min(size.x, size.y) / (2 * HOLE_CORNER));
+    img_hole->SetActive(unit > 0);
+    if (unit <= 0) return;
     const Vec2 min = glm::round(area.Min) / scale;
     img_hole->Scale = Vec2{unit};
     img_hole->Position = min;

@@ -20,6 +20,7 @@
 #include "presentation/hud/HudWidget.h"
 #include "presentation/sprites/SpriteMgr.h"
 #include "presentation/widgets/PriceTag.h"
+#include "town/touting/BtnTout.h"
 
 namespace {
 
@@ -102,7 +103,10 @@ void BtnFastLevelUp::CheckFastLevelUpBtn() {
 }
 
 void BtnFastLevelUp::CheckHand() {
-    _hand->SetActive(DataMgr::Instance().InGame->Sites[0].Floors[0].StoreLevel <= LAST_HINTED_LEVEL);
+    const bool hinted = DataMgr::Instance().InGame->Sites[0].Floors[0].StoreLevel <= LAST_HINTED_LEVEL;
+    _hand->SetActive(hinted);
+    // One hand at a time, and this hint is the more pressing: the money for it is there now.
+    if (hinted && _hand->IsActive()) BtnTout::Instance().GiveWayToHint();
 }
 
 void BtnFastLevelUp::LevelUp() {

@@ -172,6 +172,10 @@ void SiteStaffManagePopup::OnClickEmploy() {
     if (!Staff().IsOpenable()) return;
     PopupMgr::Instance().RemovePopup(this);
     Staff().OnEmploy();
+    // Whatever is still seen of the page, as it goes, shows the member hired, hearts and all.
+    CheckLock();
+    _fillHearts.Stop();
+    UpdateVariableUI();
     UIPopups::ShowStaffEmployPopup(Staff().StaffType);
     DataMgr::Instance().BothSave();
 }

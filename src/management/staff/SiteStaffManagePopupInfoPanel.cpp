@@ -27,7 +27,7 @@ std::string WorkText(const StaffData& staff, int addLv) {
 }  // namespace
 
 void SiteStaffManagePopupInfoPanel::Bind(Binder& bind) {
-    BIND(txt_description, txt_buff, txt_curHeart, txt_curBurningTime, _nextHeartInfo, txt_nextHeart,
+    BIND(txt_description, txt_buff, _curHeartInfo, txt_curHeart, txt_curBurningTime, _nextHeartInfo, txt_nextHeart,
          txt_nextBurningTime);
 }
 
@@ -36,6 +36,8 @@ void SiteStaffManagePopupInfoPanel::Init(const StaffData& staff) {
     const std::string site = StrUtil::GetColorStr(SITE_COLOR, staff.MatchedSite.SiteName());
     txt_buff->SetText(staff.IsStaffA() ? StrUtil::ToI2("Staff_Buff_A", site) : StrUtil::ToI2("Staff_Buff_B"));
 
+    // Somebody not yet hired has no heart and no hours: the next row is what hiring gives.
+    _curHeartInfo->SetActive(staff.IsOpend());
     txt_curHeart->SetText(std::to_string(staff.HeartLevel));
     txt_curBurningTime->SetText(WorkText(staff, 0));
     _nextHeartInfo->SetActive(!staff.IsMaxLevel());

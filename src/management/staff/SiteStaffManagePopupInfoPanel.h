@@ -15,6 +15,7 @@ private:
 
     Text* txt_description{};
     Text* txt_buff{};
+    Node* _curHeartInfo{};
     Text* txt_curHeart{};
     Text* txt_curBurningTime{};
     Node* _nextHeartInfo{};

@@ -36,9 +36,9 @@ void ChangeStoreListItem::OnEnableEvent() {
     const bool open = Data->IsOpen();
     const bool reachable = open || Util::IsConditionComplete(Data->Info.OpenConditions);
     txt_storeName->SetText(StrUtil::GetStoreName(Data->Info.StoreType));
-    // One that could be opened now keeps its look a surprise.
+    // One that could be opened now keeps its look a surprise, behind drawn curtains.
     if (reachable && !open) {
-        img_storeView->SetPlain();
+        img_storeView->SetSprite("stores/Unopened");
         img_storeView->Tint = UNOPENED_TINT;
     } else {
         img_storeView->SetSprite(SiteSprite::GetStoreView(Data->Info.StoreType));

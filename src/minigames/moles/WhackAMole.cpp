@@ -70,11 +70,11 @@ void WhackAMole::CatchedMole() {
 
 // The game stays current, and the town taken, until the result popup closes.
 void WhackAMole::GameOver(bool cleared) {
-    // The result popup pays as it opens; the result goes to the device with it.
-    const SaveTogether together;
+    // The result popup pays as it opens, so it opens now, over whatever came up during the game: queued, it would pay
+    // in a later step than the one that stores the game as played.
     MiniGameMgr::Instance().SetOffPlayingMiniGame();
     SetActive(false);
-    UIPopups::ShowWhackAMolePopup(cleared ? WhackAMolePopup::SUCCESS : WhackAMolePopup::FAILURE, false);
+    UIPopups::ShowWhackAMolePopup(cleared ? WhackAMolePopup::SUCCESS : WhackAMolePopup::FAILURE, true);
     Prizes::Report(eGuest::GuestWhackAMole, cleared);
     DataMgr::Instance().LocalSave();
 }

@@ -19,6 +19,7 @@ void PrepIngredientsGame::Bind(Binder& bind) {
     bind.ByClass(_ui);
     _handHanger = trs_hand->Position;
     _currentFood->OnHit.Add(this, &PrepIngredientsGame::OnHitPoint);
+    _currentFood->OnCleaned.Add(this, &PrepIngredientsGame::StoreFood);
     _currentFood->OnStored.Add(this, &PrepIngredientsGame::GameClear);
     _ui->OnRefilled.Add(this, &PrepIngredientsGame::OnChanceChanged);
 }
@@ -37,10 +38,10 @@ void PrepIngredientsGame::OnClickClose() {
     if (!IsDecided()) OnClickCloseMiniGame();
 }
 
-// Only quitting closes the game while a clean food is on its way to the store.
+// Only quitting closes the game while a clean food is on its way to the store; it was stored as it came clean.
 void PrepIngredientsGame::OnDisable() {
     MiniGame::OnDisable();
-    if (_currentFood->IsFinishing()) StoreFood();
+    if (_currentFood->IsFinishing()) _currentFood->SetActive(false);
 }
 
 void PrepIngredientsGame::OnChanceChanged() {
@@ -74,14 +75,14 @@ void PrepIngredientsGame::OnHitPoint(Vec2 pos, int touchedCnt, int total) {
 }
 
 void PrepIngredientsGame::GameClear() {
-    StoreFood();
+    _currentFood->SetActive(false);
     OnChanceChanged();
     _ui->DoPunchScaleStorageBtn();
 }
 
+// In the step that cleans the food, with the chance that it spends; the food only lands later.
 void PrepIngredientsGame::StoreFood() {
     DataMgr::Instance().Wealth->AddItem(Util::ConvertType<eAsset>(_currentFood->FoodType()), 1);
     PrepRecord().UsedGameChance();
     GameEvents::Instance().OnPrepIngredientsClear.Raise(1);
-    _currentFood->SetActive(false);
 }

@@ -78,6 +78,7 @@ void PrepIngredientsGameFood::AddTouchPoint(FoodTouchPoint& point, Vec2 at) {
     SoundMgr::Instance().PlaySFX(eSFX::PrepIngredientsHit);
     OnHit.Raise(at, ++_touchedCnt, _totalNeedCnt);
     if (_touchedCnt == _totalNeedCnt) {
+        OnCleaned.Raise();
         Run(Finish());
     } else if (!_wobble) {
         _wobble = Tween::PunchRotation(GetNode(), _touchedCnt % 2 == 1 ? -2 : 2, 0.2f, 7);

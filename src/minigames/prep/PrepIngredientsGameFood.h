@@ -15,6 +15,8 @@ class PrepIngredientsGameFood final : public Component {
 public:
     /// With where the tap was, the taps so far and the taps needed.
     Event<Vec2, int, int> OnHit;
+    /// When its last dirt is gone: the food is won, though it has yet to fly to the store.
+    Event<> OnCleaned;
     /// When it has landed in the store.
     Event<> OnStored;
 

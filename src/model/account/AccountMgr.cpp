@@ -72,6 +72,7 @@ Cloud::Done AccountMgr::WhenSignedInAs(eAuthType type, Action successEvent, Acti
     return [this, type, successEvent = std::move(successEvent),
             failEvent = std::move(failEvent)](const CloudResult& result) {
         result.IsOk() ? Remember(type) : Log::Error("The sign-in failed: {}", result.Error);
+        _bSignInRefused = result.Status == eCloudStatus::Refused;
         Invoke(result.IsOk() ? successEvent : failEvent);
     };
 }

@@ -15,6 +15,8 @@ public:
     static const std::string& UserID() { return Cloud::Instance().UserID(); }
     /// An anonymous player has no document in the cloud.
     bool HasCloudSaves() const { return AuthType != eAuthType::None && AuthType != eAuthType::Anonymous; }
+    /// Whether the last sign-in that failed was refused by the cloud, rather than left unanswered.
+    bool WasSignInRefused() const { return _bSignInRefused; }
 
     /// The way that the last run did.
     void SignIn(const Action& successEvent, const Action& failEvent);
@@ -31,4 +33,6 @@ private:
     void CompareToNewCredential(const Action& successEvent, Action failEvent);
     Cloud::Done WhenSignedInAs(eAuthType type, Action successEvent, Action failEvent);
     void Remember(eAuthType type);
+
+    bool _bSignInRefused = false;
 };

@@ -5,6 +5,7 @@
 #include "foundation/time/TimeMgr.h"
 #include "model/account/AccountMgr.h"
 #include "model/account/CloudPaths.h"
+#include "model/account/DeleteAuth.h"
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
 #include "platform/store/PreferenceStore.h"
@@ -43,6 +44,7 @@ void CloudSync::Init() {
     data.OnCloudSaveWanted.AddOnce(this, &CloudSync::FirebaseSave);
     data.OnMilestone.AddOnce(this, &CloudSync::WriteHighUserInfo);
     FBAnalytics::Instance().OnSend.AddOnce(&Cloud::Instance(), &Cloud::LogEvent);
+    AccountDeletion::RestoreAbandoned(PreferenceStore::Instance().GetString(ACCOUNT_KEY));
 }
 
 void CloudSync::LoadOnlyVersionData(Action onComplete) {
@@ -80,7 +82,9 @@ void CloudSync::CompareCloudData(const Action& onComplete) {
             } else {
                 UpdateDeviceID();
             }
-            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, CloudData->IsAgreePushNotice, {});
+            const bool pushNotice =
+                CloudData->IsAgreePushNotice && auth.MayTakePushNoticeOf(CloudData->PushNoticeChangeTime);
+            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, pushNotice, {});
         }
         Invoke(onComplete);
     });
@@ -148,10 +152,12 @@ bool CloudSync::WriteFirebaseData() {
 }
 
 void CloudSync::FirebaseSave(Action successEvent, Action failEvent) {
+    _bLastSaveRefused = false;
     if (_state != eState::Settled) return Invoke(std::move(failEvent));
     const auto done = [this, successEvent = std::move(successEvent),
                        failEvent = std::move(failEvent)](const CloudResult& result) {
         result.IsOk() ? OnDeviceIDWritten() : Log::Warning("The cloud save failed: {}", result.Error);
+        _bLastSaveRefused = result.Status == eCloudStatus::Refused;
         Invoke(result.IsOk() ? successEvent : failEvent);
     };
     const std::string update = UserData::ToUpdate(DataMgr::Instance().GetUserData());

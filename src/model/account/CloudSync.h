@@ -36,6 +36,8 @@ public:
 
     /// Whether this run has written its device id to the account.
     bool OwnsAccount() const { return _bOwnsAccount; }
+    /// Whether the last cloud save that was sent came back refused, rather than unanswered.
+    bool WasLastSaveRefused() const { return _bLastSaveRefused; }
 
 private:
     enum class eState { Unread, Read, Settled };
@@ -54,6 +56,7 @@ private:
 
     eState _state = eState::Unread;
     bool _bOwnsAccount = false;
+    bool _bLastSaveRefused = false;
     /// When each was reached, until it can be sent.
     std::map<std::string, std::string> _milestones;
 };

@@ -17,6 +17,8 @@ void FirebaseTriggerMgr::Init() {
     Cloud::Instance().StopListening();
     Listen(CloudPaths::FORCE_VERSION, &FirebaseTriggerMgr::CheckAppVersion);
     Listen(CloudPaths::OFFICIAL_MAIL, &FirebaseTriggerMgr::ReceiveOfficialMail);
+    // Played signed out: nothing in the cloud is the player's.
+    if (userID.empty()) return;
     Listen(CloudPaths::PersonalMail(userID), &FirebaseTriggerMgr::ReceivePersonalMail);
     // Until this device has written its id, the one there is an earlier device's, not a later one's.
     if (sync.OwnsAccount()) Listen(CloudPaths::DeviceID(userID), &FirebaseTriggerMgr::CheckMultipleLogin);

@@ -60,6 +60,7 @@ std::optional<UserData> UserData::Parse(std::string_view document) {
         a("IsForcibleLoadFBData", data.IsForcibleLoadFBData);
         a("IsAgreeTermsAndCondition", data.IsAgreeTermsAndCondition);
         a("IsAgreePushNotice", data.IsAgreePushNotice);
+        a("PushNoticeChangeTime", data.PushNoticeChangeTime);
     });
     return data;
 }

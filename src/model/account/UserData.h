@@ -17,6 +17,7 @@ struct UserData {
     bool IsForcibleLoadFBData = false;
     bool IsAgreeTermsAndCondition = false;
     bool IsAgreePushNotice = false;
+    std::string PushNoticeChangeTime;
 
     /// Empty unless it holds a town: mail or a device id alone is none.
     static std::optional<UserData> Parse(std::string_view document);

@@ -5,6 +5,7 @@
 
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
+#include "model/quests/AdditionalData.h"
 #include "model/save/DataMgr.h"
 #include "model/town/InGameData.h"
 
@@ -23,6 +24,7 @@ void AdsBuffData::OnLoadCompleteEvent() {
 void AdsBuffData::SetTime(eAdsBuff type) {
     _remaining.at(ToInt(type)) = ADS_TIME;
     PlayEffect(type);
+    DataMgr::Instance().Additional->LocalSave();
 }
 
 bool AdsBuffData::IsAnyBuffOn() const {

@@ -24,7 +24,6 @@ constexpr std::array<std::array<double, ToInt(BEST_FOOD) + 1>, 4> FOOD_WEIGHTS{{
 
 void SaveTown() {
     DataMgr::Instance().InGame->LocalSave();
-    StoredData::FlushSave();
 }
 
 }  // namespace

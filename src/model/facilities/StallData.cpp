@@ -75,6 +75,5 @@ BigValue StallData::PickUpProfit() {
     // The emptied pile is staged first, so that no flush can hold the leaves twice or not at all.
     data.InGame->LocalSave();
     data.Wealth->AddLeaf(profit);
-    StoredData::FlushSave();
     return profit;
 }

@@ -91,7 +91,7 @@ void TouristAttractionData::PlayTour(eCustomer customer, const std::vector<eTour
 int TouristAttractionData::FinishTourist() {
     if (!IsEndTour1()) return 0;
     if (_bCountingDown) EndCountdown();
-    // Emptied first, because paying may save.
+    // Emptied first, so that nothing that a payment sets off finds the tour still to be paid.
     const TouristInfoData tour = TouristInfo1;
     TouristInfo1.Clean();
 

@@ -89,11 +89,14 @@ void PostBoxData::Load(eMailBox box, Action completeAction, Action failAction) {
     });
 }
 
+// A mail that arrives is stored on the device in the step that brings it: once taken, the cloud's copy goes, and a
+// restart sends the device's post box back up.
 void PostBoxData::Merge(eMailBox box, const Children& children) {
     for (const auto& [key, json] : children) {
         if (IsKeyTaken(key)) continue;
         if (std::optional<MailItem> mail = MailItem::Parse(json)) {
             Box(box).emplace(key, std::move(*mail));
+            LocalSave();
         } else {
             Log::Warning("The mail {:.40} cannot be read, and is skipped", key);
         }
@@ -125,14 +128,12 @@ void PostBoxData::CheckReceiveTime() {
 void PostBoxData::ReceiveMail(const std::string& key, Vec2 clickPos) {
     Mails& box = OfficialPostBox.contains(key) ? OfficialPostBox : PersonalPostBox;
     if (!box.contains(key)) return;
-    const SaveTogether together;
     const MailItem mail = Retire(box, key, eMailState::Received);
     DataMgr::Instance().Wealth->OnRewardClaimed.Raise(mail.Asset(), mail.Count(), clickPos);
     Save();
 }
 
 void PostBoxData::ReceiveAllMail() {
-    const SaveTogether together;
     for (const eMailBox box : BOXES) {
         for (const std::string& key : KeysOf(Box(box))) {
             const MailItem mail = Retire(Box(box), key, eMailState::Received);
@@ -163,7 +164,6 @@ void PostBoxData::CheckNotice() {
 void PostBoxData::Save() {
     CheckNotice();
     LocalSave();
-    FlushSave();
     DataMgr::Instance().FirebaseSave();
 }
 

@@ -110,7 +110,6 @@ int DailyQuestData::GetClearQuestCount() const {
 void DailyQuestData::CompleteQuest(eQuest key, Vec2 clickPos) {
     DailyQuestItemData& quest = GetQuest(key);
     if (!quest.IsClaimable()) return;
-    const SaveTogether together;
     quest.IsTodayClear = true;
     DataMgr::Instance().Wealth->OnRewardClaimed.Raise(quest.RewardType, quest.RewardCnt, clickPos);
     CheckAllClear();

@@ -25,6 +25,19 @@ void AuthData::Fields(Archive& a) {
     // The terms panel comes before the load, which must not take its answers back.
     if (!a.IsLoading() || !IsAgreeTermsAndCondition) a("IsAgreeTermsAndCondition", IsAgreeTermsAndCondition);
     if (!a.IsLoading() || !IsAgreePushNotice) a("IsAgreePushNotice", IsAgreePushNotice);
+    a("PushNoticeChangeTime", PushNoticeChangeTime);
+}
+
+void AuthData::SetPushNotice(bool agree) {
+    IsAgreePushNotice = agree;
+    PushNoticeChangeTime = TimeMgr::Now().ToString();
+}
+
+bool AuthData::MayTakePushNoticeOf(const std::string& changeTime) const {
+    const std::optional<DateTime> mine = DateTime::Parse(PushNoticeChangeTime);
+    if (!mine) return true;
+    const std::optional<DateTime> theirs = DateTime::Parse(changeTime);
+    return theirs && *theirs > *mine;
 }
 
 void AuthData::OnLoadCompleteEvent() {

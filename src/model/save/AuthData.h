@@ -21,11 +21,18 @@ public:
     bool IsForcibleLoadFBData = false;
     bool IsAgreeTermsAndCondition = false;
     bool IsAgreePushNotice = false;
+    /// When the settings' switch last changed the consent above; empty if it never did.
+    std::string PushNoticeChangeTime;
 
     void Fields(Archive& a) override;
     void OnLoadCompleteEvent();
     /// An agreement, once given, stays. `successEvent` runs unless both had been given before.
     void UpdateAgree(bool isAgreeTAC, bool isAgreePN, Action successEvent);
+    /// The settings' switch: promotional notices are as easy to refuse as to accept.
+    void SetPushNotice(bool agree);
+    /// Whether a copy's consent, last changed at `changeTime` (empty: never by the switch), may be taken: not over a
+    /// later change made here, or a consent withdrawn offline would come back from a stale cloud copy.
+    bool MayTakePushNoticeOf(const std::string& changeTime) const;
 
 private:
     void IncreaseTotalPlayTime();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "foundation/save/Archive.h"
 #include "foundation/time/TimeMgr.h"
 #include "model/customers/CustomersData.h"
@@ -22,7 +23,8 @@ void DataMgr::Init() {
 
     TimeMgr::Instance().LastDailyResetTime = [this] { return Additional->LastDailyResetTime; };
     TimeMgr::Instance().OnDailyReset.AddOnce(this, &DataMgr::OnDailyReset);
-    Application::Instance().OnQuit.AddOnce(this, &DataMgr::BothSave);
+    Application::Instance().OnQuit.AddOnce(this, &DataMgr::SaveOnQuit);
+    Scheduler::Instance().OnFrameEnd.AddOnce(this, &DataMgr::OnFrameEnd);
 }
 
 std::vector<StoredData*> DataMgr::Records() const {
@@ -33,6 +35,8 @@ void DataMgr::LoadTermFromLocalData() {
     AuthData stored;
     stored.LocalLoad();
     Auth->UpdateAgree(stored.IsAgreeTermsAndCondition, stored.IsAgreePushNotice, {});
+    // The cloud's compare, which comes next, needs to know when the player last changed the consent here.
+    Auth->PushNoticeChangeTime = stored.PushNoticeChangeTime;
 }
 
 void DataMgr::LocalLoad() {
@@ -79,12 +83,35 @@ void DataMgr::OnDailyReset() {
 void DataMgr::LocalSave() {
     if (IsSavePaused() || Auth->IsSealed) return;
     for (StoredData* record : Records()) record->LocalSave();
-    StoredData::FlushSave();
 }
 
-void DataMgr::FirebaseSave(const Action& successEvent, Action failEvent) {
+void DataMgr::FirebaseSave(Action successEvent, Action failEvent) {
     if (IsSavePaused() || Auth->IsSealed || OnCloudSaveWanted.IsEmpty()) return Invoke(std::move(failEvent));
-    OnCloudSaveWanted.Raise(successEvent, failEvent);
+    _cloudAfterFlush.emplace_back(std::move(successEvent), std::move(failEvent));
+}
+
+bool DataMgr::EndStep() {
+    // One mark stores all five: a step that changed a record it forgot to mark still stores the whole of itself.
+    bool isMarked = false;
+    for (StoredData* record : Records()) isMarked |= std::exchange(record->IsMarked, false);
+    if (isMarked) {
+        for (StoredData* record : Records()) record->SetJsonData(record->GetJsonData());
+    }
+    const bool stored = PreferenceStore::Instance().Flush();
+    for (auto& [successEvent, failEvent] : std::exchange(_cloudAfterFlush, {})) {
+        // Checked again: the step may have paused saving or sealed the town after asking.
+        if (!stored || IsSavePaused() || Auth->IsSealed) {
+            Invoke(std::move(failEvent));
+        } else {
+            OnCloudSaveWanted.Raise(successEvent, failEvent);
+        }
+    }
+    return stored;
+}
+
+void DataMgr::SaveOnQuit() {
+    BothSave();
+    EndStep();
 }
 
 void DataMgr::BothSave() {

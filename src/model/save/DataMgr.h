@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -41,10 +42,15 @@ public:
     void LocalLoad();
     void OnLoadCompleteEvent();
 
-    /// All five records, in one flush.
+    /// Marks all five records for the flush that ends this step.
     void LocalSave();
-    void FirebaseSave(const Action& successEvent = {}, Action failEvent = {});
+    /// Sends the town to the cloud once the flush that ends this step has stored it on the device; if that flush
+    /// fails, nothing is sent and the failure is reported.
+    void FirebaseSave(Action successEvent = {}, Action failEvent = {});
     void BothSave();
+    /// Stores every record marked since the last step in one flush, then sends what waited for it to the cloud. The
+    /// frame loop calls it once the frame is over; so does whatever runs outside a frame. False when the flush failed.
+    bool EndStep();
     void WriteHighUserInfo(const std::string& index) const { OnMilestone.Raise(index); }
 
     /// The whole player document.
@@ -61,7 +67,10 @@ private:
     /// In the order of the player document.
     std::vector<StoredData*> Records() const;
     void OnDailyReset();
+    void SaveOnQuit();
+    void OnFrameEnd() { EndStep(); }
 
     AutoSave _autoSave;
+    std::vector<std::pair<Action, Action>> _cloudAfterFlush;
     std::set<eSavePause> _pauses;
 };

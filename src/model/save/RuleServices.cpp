@@ -6,6 +6,7 @@
 #include "model/account/AccountMgr.h"
 #include "model/account/CloudMail.h"
 #include "model/account/CloudSync.h"
+#include "model/account/DeleteAuth.h"
 #include "model/account/FirebaseTriggerMgr.h"
 #include "model/quests/GameEvents.h"
 #include "model/save/DataMgr.h"
@@ -34,6 +35,7 @@ void AddRuleServices(Services& services) {
     services.Add<DataMgr>();
     services.Add<AccountMgr>();
     services.Add<CloudSync>();
+    services.Add<AccountDeletion>();
     services.Add<CloudMail>();
     services.Add<FirebaseTriggerMgr>();
 }

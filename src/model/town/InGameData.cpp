@@ -79,7 +79,6 @@ void InGameData::OnLoadCompleteEvent() {
 void InGameData::SaveWithWallet() {
     DataMgr::Instance().Wealth->LocalSave();
     LocalSave();
-    FlushSave();
 }
 
 void InGameData::UpdateTutorialStep(int step) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Scheduler.h"
+#include "engine/core/Strings.h"
 #include "platform/cloud/JsonTree.h"
 #include "platform/cloud/embedded/EmbeddedCloud.h"
 #include "platform/cloud/hosted/HostedCloud.h"
@@ -126,8 +127,32 @@ void Cloud::Link(const std::string& idToken, Done done) {
     Ask({eCloudCall::Link, {}, idToken}, std::move(done));
 }
 
+void Cloud::SignInToKeptAnonymous(Done done) {
+    Ask({eCloudCall::SignInToKeptAnonymous}, std::move(done));
+}
+
 void Cloud::DeleteUser(Done done) {
     Ask({eCloudCall::DeleteUser}, std::move(done));
+}
+
+void Cloud::Abandon(const std::string& userID, bool abandoned) {
+    if (!abandoned) _abandoned.erase(userID);
+    if (abandoned && !userID.empty()) _abandoned.insert(userID);
+}
+
+// A deleted player's town must not come back, whichever part of the game still holds it.
+bool Cloud::WritesForAbandoned(const CloudRequest& request) const {
+    if ((request.Call != eCloudCall::Set && request.Call != eCloudCall::Update) || _abandoned.empty()) return false;
+    const auto namesAbandoned = [this](const std::string& path) {
+        const auto steps = Split(path, '/');
+        const bool mine = steps.size() >= 2 && steps[0] == "Users" && _abandoned.contains(steps[1]);
+        return mine || (steps.size() >= 3 && steps[0] == "HighUser" && _abandoned.contains(steps[2]));
+    };
+    const JsonTree::Json body = JsonTree::Parse(request.Body);
+    if (request.Call == eCloudCall::Set) return !body.is_null() && namesAbandoned(request.Target);
+    return std::ranges::any_of(body.items(), [&](const auto& change) {
+        return !change.value().is_null() && namesAbandoned(request.Target + '/' + change.key());
+    });
 }
 
 void Cloud::Ask(CloudRequest request, Done done) {
@@ -135,8 +160,11 @@ void Cloud::Ask(CloudRequest request, Done done) {
     Pending& call = _calls[request.Id] = {request.Call, std::move(done)};
     if (!IsWellFormed(request)) {
         call.Result = CloudResult::Refused("not a path, or not JSON");
+    } else if (WritesForAbandoned(request)) {
+        call.Result = CloudResult::Refused("the account is being deleted");
     } else if (IsSwitchedOff(request.Call)) {
         call.Result = CloudResult::Unreachable("no connection");
+        call.Result->Unsent = true;
     } else {
         Send(std::move(request));
     }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -45,7 +46,15 @@ public:
     void SignInAsOperator(const std::string& address, const std::string& password, Done done);
     /// Refused when the credential has an account already.
     void Link(const std::string& idToken, Done done);
+    /// The anonymous account that this device keeps, if it still has one; refused, with `AccountGone`, if not. Never
+    /// makes one.
+    void SignInToKeptAnonymous(Done done);
+    /// Done too when the account was gone already.
     void DeleteUser(Done done);
+
+    /// From now on a write that names this account is refused, unless it only removes, or until it is taken back.
+    void Abandon(const std::string& userID, bool abandoned = true);
+    bool IsAbandoned(const std::string& userID) const { return _abandoned.contains(userID); }
 
 protected:
     Cloud();
@@ -62,6 +71,7 @@ private:
     virtual std::vector<CloudAnswer> Collect() = 0;
 
     void Ask(CloudRequest request, Done done);
+    bool WritesForAbandoned(const CloudRequest& request) const;
     void Deliver();
     void DeliverResults(int lastId);
     void DeliverChanges();
@@ -70,4 +80,5 @@ private:
     std::map<int, Pending> _listeners;
     int _lastId = 0;
     std::string _userID;
+    std::set<std::string, std::less<>> _abandoned;
 };

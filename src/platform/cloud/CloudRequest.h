@@ -21,6 +21,10 @@ struct CloudResult {
     std::string Error;
     /// The cloud refused the token as expired or invalid, which a new one may mend.
     bool TokenRefused = false;
+    /// The account that the call was made for does not exist (any more).
+    bool AccountGone = false;
+    /// Unreachable before anything was sent, so nothing was done.
+    bool Unsent = false;
 
     static CloudResult Unreachable(std::string why) {
         return {.Status = eCloudStatus::Unreachable, .Error = std::move(why)};
@@ -48,6 +52,7 @@ enum class eCloudCall {
     SignUpWithEmail,
     SignInAsOperator,
     Link,
+    SignInToKeptAnonymous,
     DeleteUser,
 };
 

@@ -5,11 +5,13 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 std::string PrivateFile::Read() const {
-    std::string line;
-    std::ifstream(_path) >> line;
-    return line;
+    // Whole: a credential may be JSON, with blanks in it. Only the ends are not its own.
+    std::ifstream file(_path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    return std::string(Trim(text));
 }
 
 void PrivateFile::Write(const std::string& line) const {

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <string>
 
-/// One line of text, in a file that only its owner can read.
+/// A text, such as a token, in a file that only its owner can read.
 class PrivateFile {
 public:
     explicit PrivateFile(std::filesystem::path path) : _path(std::move(path)) {}
 
-    /// Empty when there is no file.
+    /// The whole file without the blanks at its ends; empty when there is none.
     std::string Read() const;
     /// Replaces the file whole, or logs why it could not.
     void Write(const std::string& line) const;

@@ -1,9 +1,11 @@
 #include "presentation/account/DeleteAuthPopup.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -20,6 +22,16 @@ using StrUtil::ToI2;
 namespace {
 
 constexpr int SUPPORT_TAB = 1;
+
+const char* TermOf(eDeletionStep step) {
+    switch (step) {
+        case eDeletionStep::CloudTown: return "DeletionCloudTown";
+        case eDeletionStep::Milestones: return "DeletionMilestones";
+        case eDeletionStep::Account: return "DeletionAccount";
+        case eDeletionStep::DeviceTown: return "DeletionDeviceTown";
+        default: return "DeletionAnonymousAccount";
+    }
+}
 
 }  // namespace
 
@@ -75,8 +87,23 @@ void DeleteAuthPopup::OnDeleted() {
 }
 
 void DeleteAuthPopup::OnFailed() {
+    const AccountDeletion& deletion = AccountDeletion::Instance();
     SetBusy(false);
-    UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"));
+    // With the device's town gone there is nothing to go back to, only another try.
+    if (deletion.IsDone(eDeletionStep::DeviceTown)) btn_cancel->SetInteractable(false);
+    if (!deletion.HasBegun()) return UIPopups::ShowConfirmPopup(ToI2("DeleteAuthFailed"));
+
+    std::vector<std::string> done;
+    std::vector<std::string> left;
+    for (const eDeletionStep step : DELETION_STEPS) {
+        // Whether this device keeps such an account is only known once that step is reached.
+        if (step == eDeletionStep::AnonymousAccount && !deletion.IsDone(eDeletionStep::DeviceTown)) continue;
+        if (!deletion.Applies(step)) continue;
+        (deletion.IsDone(step) ? done : left).push_back(ToI2(TermOf(step)));
+    }
+    if (done.empty()) done.push_back(ToI2("DeletionNothingYet"));
+    const auto list = [](const std::vector<std::string>& items) { return fmt::format("{}", fmt::join(items, ", ")); };
+    UIPopups::ShowConfirmPopup(Replace(ToI2("DeleteAuthPartly", list(done)), "#", list(left)));
 }
 
 void DeleteAuthPopup::SetBusy(bool busy) {

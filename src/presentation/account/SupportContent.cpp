@@ -6,8 +6,10 @@
 #include "foundation/text/StrUtil.h"
 #include "foundation/text/Terms.h"
 #include "model/account/AccountMgr.h"
+#include "model/account/CloudSync.h"
 #include "model/save/AuthData.h"
 #include "model/save/DataMgr.h"
+#include "platform/cloud/Cloud.h"
 #include "platform/cloud/GamesSignIn.h"
 #include "platform/device/Device.h"
 #include "platform/device/PercentEncode.h"
@@ -43,8 +45,9 @@ std::string SupportMailBody() {
         DataMgr::Instance().Auth->UserID, screen.x, screen.y);
 }
 
+// Without an address of its own, the game's notice says what it keeps.
 void OpenPage(const std::string& address) {
-    address.empty() ? UIMessages::ShowDefaultMessage(ToI2("NoSuchPage")) : Device::Instance().OpenAddress(address);
+    address.empty() ? UIPopups::ShowNoticePopup() : Device::Instance().OpenAddress(address);
 }
 
 }  // namespace
@@ -58,9 +61,12 @@ void SupportContent::Bind(Binder& bind) {
     BIND_HANDLER(OnClickTermsOfUse);
     BIND_HANDLER(OnClickPrivacy);
     BIND_HANDLER(OnClickDeleteData);
+    BIND(btn_sendMail);
 }
 
 void SupportContent::OnEnable() {
+    // A mail with nobody to go to helps no one.
+    btn_sendMail->SetActive(!Settings::Instance().SupportMail.empty());
     UpdateUI();
     SetSaving(false);
 }
@@ -104,14 +110,19 @@ void SupportContent::OnClickLogin() {
 }
 
 void SupportContent::OnClickCloudSave() {
-    const auto finishWith = [this](const std::string& message) {
-        return [this, message] {
-            UIMessages::ShowDefaultMessage(message);
-            SetSaving(false);
-        };
+    const auto finish = [this](bool saved) {
+        // An account whose deletion has begun is refused by the game itself, not by the server.
+        const bool deleting = !saved && Cloud::Instance().IsAbandoned(AccountMgr::UserID());
+        // A refusal means that the server was reached; anything else may be the connection.
+        const bool refused = !saved && CloudSync::Instance().WasLastSaveRefused();
+        UIMessages::ShowDefaultMessage(ToI2(saved      ? "SaveDataToCloud"
+                                            : deleting ? "CloudSaveDeleting"
+                                            : refused  ? "CloudSaveRefused"
+                                                       : "CloudSaveFailed"));
+        SetSaving(false);
     };
     SetSaving(true);
-    DataMgr::Instance().FirebaseSave(finishWith(ToI2("SaveDataToCloud")), finishWith(ToI2("ServerConnectFailed")));
+    DataMgr::Instance().FirebaseSave([finish] { finish(true); }, [finish] { finish(false); });
 }
 
 void SupportContent::OnClickSendMail() {

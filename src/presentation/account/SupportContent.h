@@ -25,6 +25,7 @@ private:
     Node* _googleObjs{};
     Node* _cloudSaveObjs{};
     Node* btn_cloudSave{};
+    Node* btn_sendMail{};
     Node* txt_saving{};
     Text* txt_currentLogin{};
     Text* txt_userID{};

@@ -144,7 +144,8 @@ void CameraMgr::Update() {
     // A moment after the finger lets go, the town is drawn where the camera stands again, unless the next stroke of
     // the pan has begun: that goes on from what was kept.
     _sincePanned += DeltaTime();
-    if (!listens || touches.size() > 1 || _sincePanned > PAN_LINGER) _mainCamera->IsPanning = false;
+    if (touches.size() > 1) _mainCamera->IsPanning = false;
+    if (!listens || _sincePanned > PAN_LINGER) EndPan();
     if (listens && touches.size() == 2) Pinch(touches[0], touches[1]);
 }
 
@@ -156,7 +157,7 @@ void CameraMgr::Drag(const Touch& touch) {
         _sincePanned = 0;
     } else {
         _sincePanned += DeltaTime();
-        if (_sincePanned > PAN_LINGER) _mainCamera->IsPanning = false;
+        if (_sincePanned > PAN_LINGER) EndPan();
     }
     if (touch.BeganOverWidget) return;
     if (touch.Phase == eTouchPhase::Began) {
@@ -169,6 +170,19 @@ void CameraMgr::Drag(const Touch& touch) {
         // At the edge the finger slips, so that turning back moves the town at once.
         _heldPoint += allowed - wanted;
         if (touch.Position != touch.Start) Position() = MoveTowards(Position(), allowed, LONGEST_DRAG_STEP);
+    }
+}
+
+void CameraMgr::EndPan() {
+    if (!std::exchange(_mainCamera->IsPanning, false)) return;
+    // The town was drawn moved by whole pixels. The camera goes there, so that the town does not move by a part of a
+    // pixel when it is drawn where the camera stands again; not past the drag area's edge.
+    const Affine view = _mainCamera->View(Display::Instance().Bounds());
+    const Vec2 rounded = Position() + (view.Origin - glm::round(view.Origin)) / Vec2{view.X.x, view.Y.y};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rounded[axis] >= _dragArea.Min[axis] && rounded[axis] <= _dragArea.Max[axis]) {
+            Position()[axis] = rounded[axis];
+        }
     }
 }
 

@@ -56,6 +56,8 @@ private:
     void Update() override;
     void Drag(const Touch& touch);
     void Pinch(const Touch& first, const Touch& second);
+    /// Once a pan is over: the town is drawn where the camera stands from then on.
+    void EndPan();
     /// The size before the camera ratio: what the zoom limits and the drag area go by.
     float Zoom() const;
     Vec2& Position() const;

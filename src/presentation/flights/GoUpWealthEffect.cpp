@@ -24,6 +24,12 @@ void GoUpWealthEffect::Bind(Binder& bind) {
 
 void GoUpWealthEffect::Init() {
     WealthData& wallet = *DataMgr::Instance().Wealth;
+    for (const auto& [event, kind] : {std::pair{&wallet.OnUpdateCash, eAsset::Cash},
+                                      {&wallet.OnUpdateGem, eAsset::Gem},
+                                      {&wallet.OnUpdateLeaf, eAsset::Leaf}}) {
+        _holdings[kind] = Holding(kind);
+        event->Add(this, [this, kind] { OnWalletChanged(kind); });
+    }
     wallet.OnRewardEarned.Add(this, [](eAsset kind, unsigned count, int icons) {
         Util::AddItemShowEffect(kind, count, Util::ScreenMiddle(), icons);
     });
@@ -85,10 +91,28 @@ void GoUpWealthEffect::Give(eAsset kind, int cnt, Vec2 startPos, const BigValue&
     // In the air before it is credited, so that no counter shows it early.
     const auto flight =
         _flights.insert(_flights.end(), {kind, ShareOf(kind, total, cnt), total, cnt, std::move(finish)});
+    // A change that the wallet made unseen must not read as spending once the credit is seen.
+    if (const auto seen = _holdings.find(kind); seen != _holdings.end()) seen->second = Holding(kind);
     flight->Owed = Credit(kind, total);
     ShowCounter(kind);
     if (_held) return _held->_flights.emplace_back(flight, startPos), void();
     Run(Launch(flight, startPos));
+}
+
+// What is spent while coins fly comes out of the coins first: the counter, which leaves them out, never shows less
+// than the wallet can still pay, and they bring it up only by what is left of them.
+void GoUpWealthEffect::OnWalletChanged(eAsset kind) {
+    const BigValue now = Holding(kind);
+    BigValue spent = std::exchange(_holdings[kind], now) - now;
+    if (spent <= BigValue{}) return;
+    for (Flight& flight : _flights) {
+        if (flight.Kind != kind || flight.CoinsLeft <= 0) continue;
+        const BigValue taken = std::min(spent, flight.Owed);
+        flight.Owed -= taken;
+        spent -= taken;
+        flight.Share = ShareOf(kind, flight.Owed, flight.CoinsLeft);
+    }
+    ShowCounter(kind);
 }
 
 BigValue GoUpWealthEffect::ShareOf(eAsset kind, const BigValue& total, int cnt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 
 #include "engine/core/Action.h"
 #include "engine/core/Event.h"
@@ -80,10 +81,13 @@ private:
     /// What the player holds of a kind that flies.
     static BigValue Holding(eAsset kind);
     static BigValue ShareOf(eAsset kind, const BigValue& total, int cnt);
+    void OnWalletChanged(eAsset kind);
 
     ObjectPool<GoUpWealthObj> _pool;
     std::list<Flight> _flights;
     Held* _held{};
+    /// The wallet as last seen, to tell a spending from a credit.
+    std::map<eAsset, BigValue> _holdings;
 };
 
 namespace Util {

@@ -77,6 +77,7 @@ public:
     static void ShowRatePopup();
     static void ShowFunctionPopup();
     static void ShowOptionPopup(int idx);
+    static void ShowNoticePopup();
     static void ShowSavingPopup();
 
     // Buildings and facilities.

@@ -29,6 +29,7 @@ class BonusCashBarPopup final : public Popup {
 
     void OnShown() override {
         Popup::OnShown();
+        _bPaid = false;
         _reward = DataMgr::Instance().InGame->AverageAllSiteFee * Util::BONUS_CASH_BAR;
         _adsReward = AdsMgr::CalculateCashToAdsBuff(_reward * AD_TIMES);
         txt_cash->SetText(StrUtil::CashIcon + ConvertUnit::ToCash(_reward));
@@ -43,7 +44,9 @@ class BonusCashBarPopup final : public Popup {
         _btnShowAds->OnClick(eAdsList::BonusCashBar, [this] { Pay(_adsReward, AD_COINS, *txt_adsReward); });
     }
 
+    // Once an opening: what opens over it during an ad leaves it open, with its buttons still live.
     void Pay(const BigValue& amount, int coins, const Text& from) {
+        if (std::exchange(_bPaid, true)) return;
         BonusCashBarGage::Instance().OnCollected();
         GoUpWealthEffect::Instance().ShowEffectToCash(coins, from.GetNode().WorldPosition(), amount);
         if (PopupMgr::Instance().IsPeek() == this) RemovePopup();
@@ -57,6 +60,7 @@ class BonusCashBarPopup final : public Popup {
     BtnShowAds* _btnShowAds{};
     BigValue _reward;
     BigValue _adsReward;
+    bool _bPaid = false;
 };
 
 }  // namespace

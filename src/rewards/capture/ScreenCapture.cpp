@@ -132,6 +132,8 @@ void ScreenCapture::OnClickShare() {
     Device& device = Device::Instance();
     const std::filesystem::path file = FreeName(device.PicturesFolder(), TimeMgr::DeviceTime());
     if (Display::Instance().SaveSnapshot(file)) {
+        // A desktop opens the picture elsewhere, if at all, so the player is told where it went.
+        UIMessages::ShowDefaultMessage(StrUtil::ToI2("CaptureSaved"));
         device.Share(file);
     } else {
         UIMessages::ShowDefaultMessage(StrUtil::ToI2("CaptureNotSaved"));

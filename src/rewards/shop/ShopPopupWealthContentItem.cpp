@@ -84,14 +84,12 @@ void ShopPopupWealthContentItem::UpdateVariableUI() {
 void ShopPopupWealthContentItem::OnClickPurchase() {
     if (Wallet().IsHaveItem(GetTicketType())) {
         Ask("WealthItemPurchaseDes1@WithTicket", [this] {
-            const SaveTogether together;
             Wallet().ConsumeItem(GetTicketType(), 1);
             Deliver("Ticket");
             UpdateVariableUI();
         });
     } else if (Wallet().IsEnoughGem(GetCost())) {
         Ask("WealthItemPurchaseDes1@WithGem", [this] {
-            const SaveTogether together;
             Wallet().SubtractGem(GetCost());
             Deliver("Gem");
         });

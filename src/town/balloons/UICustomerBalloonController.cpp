@@ -1,11 +1,30 @@
 #include "town/balloons/UICustomerBalloonController.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
+#include "presentation/hud/KeepClear.h"
+#include "presentation/hud/UIMain.h"
+#include "presentation/hud/UIWealth.h"
 #include "town/balloons/UICustomerBalloonItem.h"
 #include "town/balloons/UICustomerSpeechItem.h"
 
 REGISTER_COMPONENT(UICustomerBalloonController);
+
+namespace {
+
+/// Hidden by a fade of the whole HUD, as for a mini-game.
+bool IsSeen(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Alpha <= 0) return false;
+    }
+    return node.IsActive();
+}
+
+}  // namespace
 
 void UICustomerBalloonController::Bind(Binder& bind) {
     Prefab* _balloonPrefab{};
@@ -24,4 +43,36 @@ UICustomerBalloonItem& UICustomerBalloonController::SetCustomer(Customer& custom
 
 void UICustomerBalloonController::ShowSpeech(const Node& balloonPos, std::string content, float delay) {
     _speechPool.Get().SetItem(balloonPos, std::move(content), delay);
+}
+
+void UICustomerBalloonController::LateUpdate() {
+    const std::vector<Rect> covered = CoveredByHud();
+    std::vector<Rect> placed;
+    for (UICustomerBalloonItem* item : _balloonPool.Active()) item->Place(covered, placed);
+    for (UICustomerSpeechItem* item : _speechPool.Active()) item->Place(covered, placed);
+}
+
+std::vector<Rect> UICustomerBalloonController::CoveredByHud() {
+    // The HUD is built with the scene and never changes its pieces, only shows and hides them.
+    if (!std::exchange(_bFoundHud, true)) {
+        for (Node* root : {&UIMain::Instance().GetNode(), &UIWealth::Instance().GetNode()}) {
+            for (Node* node : root->Subtree()) {
+                if (node->Get<KeepClear>()) _keptClear.emplace_back(node);
+            }
+        }
+    }
+    // Each piece reaches to its edge of the screen, so that what slips under it comes out on the inner side.
+    const float height = Display::Instance().Size.y;
+    std::vector<Rect> covered;
+    for (const Handle<Node>& node : _keptClear) {
+        if (!node || !IsSeen(*node)) continue;
+        Rect rect = node->WorldRect();
+        if (rect.Center().y < height / 2) {
+            rect.Min.y = std::min(rect.Min.y, 0.f);
+        } else {
+            rect.Max.y = std::max(rect.Max.y, height);
+        }
+        covered.push_back(rect);
+    }
+    return covered;
 }

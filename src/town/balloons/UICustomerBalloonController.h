@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/objects/ObjectPool.h"
 #include "foundation/objects/Singleton.h"
@@ -10,7 +11,7 @@ class UICustomerBalloonItem;
 class UICustomerSpeechItem;
 struct Sprite;
 
-/// The layer of buttons and remarks over the visitors' heads.
+/// The layer of buttons and remarks over the visitors' heads. None hides under the HUD or under another.
 class UICustomerBalloonController final : public Singleton<UICustomerBalloonController> {
 public:
     UICustomerBalloonItem& SetCustomer(Customer& customer, const Node& balloonPos, const Sprite* icon, float delay,
@@ -19,7 +20,13 @@ public:
 
 private:
     void Bind(Binder& bind) override;
+    /// After the camera has moved. The oldest balloons keep their places, and remarks give way to balloons.
+    void LateUpdate() override;
+    /// What the HUD shows now, on the screen.
+    std::vector<Rect> CoveredByHud();
 
     ObjectPool<UICustomerBalloonItem> _balloonPool;
     ObjectPool<UICustomerSpeechItem> _speechPool;
+    std::vector<Handle<Node>> _keptClear;
+    bool _bFoundHud = false;
 };

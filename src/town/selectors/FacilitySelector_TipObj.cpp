@@ -56,7 +56,6 @@ void FacilitySelector_TipObj::OnClickGetCash() {
         UIPopups::ShowGetSavedTipCashPopup();
     } else if (jar.SavedCnt > 0) {
         const Vec2 from = CameraMgr::Instance().GetWorldToScreen(GetNode().WorldPosition());
-        const SaveTogether together;
         GoUpWealthEffect::Instance().ShowEffectToCash(DIRECT_COINS, from, jar.SavedCash());
         jar.ReceiveTipCash();
     }

@@ -14,6 +14,7 @@
 #include "model/wealth/Asset.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/messages/UIMessages.h"
+#include "presentation/particles/ParticleHand.h"
 #include "presentation/particles/ParticleMgr.h"
 #include "presentation/popups/UIPopups.h"
 #include "presentation/sound/SoundMgr.h"
@@ -169,9 +170,16 @@ void BtnTout::StartHand() {
     if (!cor_showHandImg) Restart(cor_showHandImg, ShowHandImg());
 }
 
+void BtnTout::GiveWayToHint() {
+    if (!_hand->IsActiveSelf() || !DataMgr::Instance().InGame->IsTutorialClear()) return;
+    ForceHideHand();
+    cor_showHandImg.Stop();
+    if (_data->IsEnergyFull()) StartHand();
+}
+
 Routine BtnTout::ShowHandImg() {
     do {
         co_await Seconds(HAND_SECONDS);
-    } while (!Util::IsBackgroundShowable());
+    } while (!Util::IsBackgroundShowable() || ParticleHand::IsAnotherShown(*_hand));
     ForceShowHand();
 }

@@ -15,6 +15,8 @@ public:
     void UpdateUI();
     void ForceShowHand();
     void ForceHideHand();
+    /// Another hint's hand has come: this one goes, and comes back once that one has gone.
+    void GiveWayToHint();
 
     /// Runs after every call.
     Action _tutorialAction;

@@ -46,6 +46,7 @@ CloudResult StoredAccounts::Execute(const CloudRequest& request) {
         case eCloudCall::SignUpWithEmail: return SignUpWithEmail(EMAIL + request.Target, request.Body);
         case eCloudCall::SignInAsOperator: return Become("operator", true);
         case eCloudCall::Link: return Link(GAMES + request.Body);
+        case eCloudCall::SignInToKeptAnonymous: return SignInToKeptAnonymous();
         default: return DeleteUser();
     }
 }
@@ -56,6 +57,14 @@ CloudResult StoredAccounts::SignInAnonymously() {
     Create(id, ANONYMOUS + id);
     _anonymousId.Write(id);
     return Become(id);
+}
+
+CloudResult StoredAccounts::SignInToKeptAnonymous() {
+    if (const auto known = Find(ANONYMOUS + _anonymousId.Read())) return Become(known->Id);
+    _anonymousId.Remove();
+    CloudResult none = CloudResult::Refused("no anonymous account is kept");
+    none.AccountGone = true;
+    return none;
 }
 
 CloudResult StoredAccounts::SignInWithCredential(const std::string& login) {
@@ -87,7 +96,11 @@ CloudResult StoredAccounts::Link(const std::string& login) {
 CloudResult StoredAccounts::DeleteUser() {
     SQLite::Statement remove(_database, "DELETE FROM accounts WHERE id = ?");
     remove.bind(1, _userID);
-    return remove.exec() == 1 ? Become({}) : CloudResult::Refused("there is no such account");
+    if (_userID.empty()) return CloudResult::Refused("not signed in");
+    // Gone already is gone.
+    remove.exec();
+    if (!Find(ANONYMOUS + _anonymousId.Read())) _anonymousId.Remove();
+    return Become({});
 }
 
 CloudResult StoredAccounts::Become(std::string userID, bool isOperator) {

@@ -30,6 +30,7 @@ private:
     CloudResult SignInWithEmail(const std::string& login, const std::string& password);
     CloudResult SignUpWithEmail(const std::string& login, const std::string& password);
     CloudResult Link(const std::string& login);
+    CloudResult SignInToKeptAnonymous();
     CloudResult DeleteUser();
     CloudResult Become(std::string userID, bool isOperator = false);
 

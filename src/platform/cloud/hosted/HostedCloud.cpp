@@ -59,8 +59,7 @@ void HostedCloud::Execute(HttpClient& http, const CloudRequest& request) {
         case eCloudCall::Update: return Answer(id, AskDatabase(http, request));
         case eCloudCall::Listen:
             _streams.emplace_back(
-                _account, request.Target, [this, id](CloudResult value) { Answer(id, std::move(value)); },
-                _toldNotStreaming);
+                _account, request.Target, [this, id](CloudResult value) { Answer(id, std::move(value)); }, _told);
             return;
         case eCloudCall::StopListening: return _streams.clear();
         // A hosted database has no place for events, so they never leave the device.
@@ -71,7 +70,7 @@ void HostedCloud::Execute(HttpClient& http, const CloudRequest& request) {
 
 CloudResult HostedCloud::AskDatabase(HttpClient& http, const CloudRequest& request) {
     return _account.WithToken(http, [&](const std::string& idToken) {
-        return ToCloudResult(http.Send(ToHttp(request, _account.UrlOf(request.Target, idToken))));
+        return _account.Answer(http.Send(ToHttp(request, _account.UrlOf(request.Target, idToken))), idToken);
     });
 }
 

@@ -34,7 +34,7 @@ private:
     std::deque<CloudRequest> _requests;
     std::vector<CloudAnswer> _answers;
 
-    std::atomic_flag _toldNotStreaming;
+    HostedListener::Told _told;
     /// The worker's alone.
     std::list<HostedListener> _streams;
     std::jthread _worker;

@@ -23,12 +23,11 @@ void Sleep(std::chrono::milliseconds duration, const std::stop_token& stop) {
 
 }  // namespace
 
-HostedListener::HostedListener(HostedAccount& account, std::string path, Report report,
-                               std::atomic_flag& toldNotStreaming)
+HostedListener::HostedListener(HostedAccount& account, std::string path, Report report, Told& told)
     : _account(account),
       _path(std::move(path)),
       _report(std::move(report)),
-      _toldNotStreaming(toldNotStreaming),
+      _told(told),
       _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
 void HostedListener::Run(const std::stop_token& stop) {
@@ -36,9 +35,16 @@ void HostedListener::Run(const std::stop_token& stop) {
     for (auto backOff = FIRST_BACK_OFF; !stop.stop_requested(); backOff = std::min(backOff * 2, LONGEST_BACK_OFF)) {
         const auto began = std::chrono::steady_clock::now();
         const CloudResult end = _account.WithToken(http, [&](const auto& idToken) { return Follow(http, idToken); });
-        if (end.Status == eCloudStatus::Refused) return _report(end);
+        // A token that could not be renewed may be renewed later, as after an outage; any other refusal is the answer.
+        if (end.Status == eCloudStatus::Refused && !end.TokenRefused) return _report(end);
+        if (end.TokenRefused && !_told.RenewalRefused.test_and_set()) {
+            Log::Warning(
+                "The cloud would not renew the game's sign-in ({}). Mail, a forced version and the check for a second "
+                "device cannot arrive until it does; the game keeps asking.",
+                end.Error);
+        }
         // A server or proxy that does not stream answers at once, and would be asked again for ever in silence.
-        if (end.Error.starts_with(NOT_STREAMING) && !_toldNotStreaming.test_and_set()) {
+        if (end.Error.starts_with(NOT_STREAMING) && !_told.NotStreaming.test_and_set()) {
             Log::Warning(
                 "The cloud does not stream {} to the game ({}). Mail, a forced version and the check for a "
                 "second device cannot arrive until it does; the game keeps asking.",
@@ -71,5 +77,5 @@ CloudResult HostedListener::Follow(HttpClient& http, const std::string& idToken)
         return CloudResult::Unreachable(fmt::format("{}: nothing came", NOT_STREAMING));
     }
     // A revoked token is refused when it reconnects, and that renews it.
-    return ToCloudResult(response);
+    return _account.Answer(response, idToken);
 }

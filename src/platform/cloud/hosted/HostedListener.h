@@ -15,8 +15,13 @@ public:
     /// Called on that thread.
     using Report = std::function<void(CloudResult)>;
 
-    /// `toldNotStreaming` is shared by a cloud's listeners, so that an answer that does not stream is told once.
-    HostedListener(HostedAccount& account, std::string path, Report report, std::atomic_flag& toldNotStreaming);
+    /// Shared by a cloud's listeners, so that each trouble is told once.
+    struct Told {
+        std::atomic_flag NotStreaming;
+        std::atomic_flag RenewalRefused;
+    };
+
+    HostedListener(HostedAccount& account, std::string path, Report report, Told& told);
 
 private:
     void Run(const std::stop_token& stop);
@@ -27,6 +32,6 @@ private:
     std::string _path;
     Report _report;
     std::string _seen;
-    std::atomic_flag& _toldNotStreaming;
+    Told& _told;
     std::jthread _thread;
 };

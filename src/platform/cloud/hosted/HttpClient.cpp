@@ -70,6 +70,7 @@ struct HttpClient::Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> Easy{curl_easy_init(), curl_easy_cleanup};
     std::string Body;
     Clock::time_point LastHeard = Clock::now();
+    CURLcode Result = CURLE_OK;
 };
 
 HttpClient::HttpClient(std::stop_token stop) : _stop(std::move(stop)) {
@@ -88,13 +89,17 @@ bool HttpClient::IsSafe(const std::string& url) {
 }
 
 HttpResponse HttpClient::Send(HttpRequest request) {
+    // A server that redirected has been told, whatever the next address does.
+    bool told = false;
     for (int redirects = 0; redirects <= MOST_REDIRECTS && IsSafe(request.Url); ++redirects) {
         HttpResponse response = SendOnce(request);
+        response.Unsent = response.Unsent && !told;
         if (response.RedirectUrl.empty()) return response;
+        told = true;
         if (IsHttps(request.Url) && !IsHttps(response.RedirectUrl)) break;
         request.Url = response.RedirectUrl;
     }
-    return {.Problem = "an unsafe address, or too many redirects"};
+    return {.Problem = "an unsafe address, or too many redirects", .Unsent = !told};
 }
 
 HttpResponse HttpClient::SendOnce(const HttpRequest& request) {
@@ -102,7 +107,9 @@ HttpResponse HttpClient::SendOnce(const HttpRequest& request) {
     curl_multi_add_handle(_multi, transfer.Easy.get());
     const std::string problem = RunToEnd(transfer);
     curl_multi_remove_handle(_multi, transfer.Easy.get());
-    if (!problem.empty()) return {.Problem = problem};
+    const bool unsent = transfer.Result == CURLE_COULDNT_RESOLVE_HOST || transfer.Result == CURLE_COULDNT_CONNECT ||
+                        transfer.Result == CURLE_COULDNT_RESOLVE_PROXY;
+    if (!problem.empty()) return {.Problem = problem, .Unsent = unsent};
 
     const auto code = transfer.Info<long>(CURLINFO_RESPONSE_CODE);
     const auto* redirect = transfer.Info<const char*>(CURLINFO_REDIRECT_URL);
@@ -111,12 +118,13 @@ HttpResponse HttpClient::SendOnce(const HttpRequest& request) {
             type ? type : ""};
 }
 
-std::string HttpClient::RunToEnd(const Transfer& transfer) {
+std::string HttpClient::RunToEnd(Transfer& transfer) {
     const std::stop_callback wake(_stop, [this] { curl_multi_wakeup(_multi); });
     while (!_stop.stop_requested() && Clock::now() - transfer.LastHeard < LONGEST_SILENCE) {
         int count = 0;
         if (const CURLMcode error = curl_multi_perform(_multi, &count)) return curl_multi_strerror(error);
         if (const CURLMsg* done = curl_multi_info_read(_multi, &count)) {
+            transfer.Result = done->data.result;
             return done->data.result == CURLE_OK ? "" : curl_easy_strerror(done->data.result);
         }
         curl_multi_poll(_multi, nullptr, 0, POLL_MS, nullptr);

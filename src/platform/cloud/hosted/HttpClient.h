@@ -21,6 +21,8 @@ struct HttpResponse {
     std::string Problem;
     std::string RedirectUrl;
     std::string ContentType;
+    /// No connection was made, so the server was told nothing.
+    bool Unsent = false;
 };
 
 /// Blocking requests for one thread, which a stop request cuts short at once.
@@ -45,7 +47,7 @@ private:
 
     HttpResponse SendOnce(const HttpRequest& request);
     /// Says what went wrong; empty when nothing did.
-    std::string RunToEnd(const Transfer& transfer);
+    std::string RunToEnd(Transfer& transfer);
 
     std::stop_token _stop;
     void* _multi;

@@ -1,0 +1,3 @@
+#include "presentation/hud/KeepClear.h"
+
+REGISTER_COMPONENT(KeepClear);
