@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+
 #include "engine/core/Files.h"
 #include "model/quests/AdditionalData.h"
 #include "model/save/AuthData.h"
@@ -11,7 +14,8 @@
 
 namespace {
 
-/// All five records of the fullest town, written and flushed, with a change in each of those that change in play.
+/// The flush that ends a step: all five records of the fullest town, written and stored in one transaction, with a
+/// change in each of those that change in play. The same flush ends a frame in which something was claimed.
 void LocalSaveOfTheFullestTown(benchmark::State& state) {
     RulesRun run;
     const auto town = nlohmann::ordered_json::parse(ReadFile(SharePath("source/tests/towns/full.json")));
@@ -21,13 +25,20 @@ void LocalSaveOfTheFullestTown(benchmark::State& state) {
     run.Restart();
 
     DataMgr& data = RulesRun::Data();
+    std::vector<double> flushes;
     for (auto _ : state) {
         data.Auth->TotalPlayTime += TimeSpan::FromSeconds(5);
         data.Wealth->Cash += 1;
         data.Additional->OnKillFlyingCash();
         ++data.InGame->PickUpTrashCnt;
+        const auto start = std::chrono::steady_clock::now();
         data.LocalSave();
+        data.EndStep();
+        flushes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    std::ranges::sort(flushes);
+    state.counters["p50_ms"] = flushes[flushes.size() / 2];
+    state.counters["p99_ms"] = flushes[flushes.size() * 99 / 100];
     state.counters["bytes"] = static_cast<double>(data.GetUserData().size());
 }
 

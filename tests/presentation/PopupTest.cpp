@@ -51,8 +51,15 @@ TEST_F(PopupTest, TheWheelScrollsTheListUnderItAndZoomsTheTown) {
         Back();
         Wait(0.5);
     }
-    ASSERT_TRUE(PopupMgr::Instance().IsStackClean());
+    // Over a popup, but not its list, the town behind it stays as it is, even behind one that leaves the camera free.
+    Away(3 * 3600);
+    ASSERT_TRUE(IsVisible("OfflineRewardPopup"));
     const float zoom = CameraMgr::Instance().GetOrthographicSize();
+    Wheel(Vec2{20}, 3);
+    Wait(1);
+    EXPECT_EQ(CameraMgr::Instance().GetOrthographicSize(), zoom);
+    Tap("OfflineRewardPopup/btn_getReward");
+    Wait(2);
     Wheel(See("btn_quest").Area.Center() - Vec2{0, 300}, 3);
     Wait(1);
     EXPECT_LT(CameraMgr::Instance().GetOrthographicSize(), zoom);

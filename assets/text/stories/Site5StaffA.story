@@ -31,7 +31,7 @@ Mango: They booked me for their party. | 송년회 사회를 봐 달래요.
 Mango: Ten past two, in the morning. You're waiting for the punchline. You're... not? | 새벽 두 시 십 분. 웃긴 대목 기다리는 거죠? ...아니에요?
 
 [Site5StaffALv10]
-Mango: You came. At two in the morning. With a flask of cocoa. | 진짜 왔네. 새벽 두 시에. 보온병까지 들고.
+Mango: You came. At two in the morning. With a flask of cocoa. | 진짜 왔네. 새벽 두 시에. 코코아 보온병까지 들고.
 Mayor: You said there'd be a comet. | 혜성이 온다면서요.
 Mango: It's twelve minutes past. There's nothing there. Ha! Got you! Great gag, eh? | 십이 분이네. 아무것도 없고. 하하! 속았죠! 끝내주는 장난이죠?
 ? It wasn't a gag. Let's wait. | 장난 아니었잖아요. 기다려요.

@@ -72,14 +72,17 @@ Rect Widgets::ScreenRect(const Node& node, const Rect& local) {
 }
 
 bool Widgets::Wheel(Vec2 position, float notches) const {
-    for (Touchable* holder = TouchableOf(HitAt(position)); holder; holder = TouchableOf(holder->GetNode().Parent())) {
+    Node* hit = HitAt(position);
+    for (Touchable* holder = TouchableOf(hit); holder; holder = TouchableOf(holder->GetNode().Parent())) {
         auto* list = dynamic_cast<ScrollView*>(holder);
         if (list && !list->IsLocked) {
             list->Wheel(notches);
             return true;
         }
     }
-    return false;
+    // A panel on the screen, or the dark blind round a popup, keeps the wheel from the town behind it.
+    const Canvas* canvas = hit ? hit->GetAbove<Canvas>() : nullptr;
+    return canvas && !canvas->IsInWorld();
 }
 
 void Widgets::Dispatch() {

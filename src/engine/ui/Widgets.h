@@ -18,7 +18,8 @@ public:
     /// Where a widget is on the screen, before clipping.
     static Rect ScreenRect(const Node& node, const Rect& local);
 
-    /// Turns the list under this screen position, if there is one that scrolls. False leaves the wheel to the town.
+    /// Turns the list under this screen position, if there is one that scrolls. False leaves the wheel to the town:
+    /// nothing of the screen's own is there.
     bool Wheel(Vec2 position, float notches) const;
 
     /// Delivers this frame's touches, and marks those that are over a widget.

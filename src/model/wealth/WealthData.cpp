@@ -77,17 +77,22 @@ void WealthData::SubtractCash(const BigValue& consumedCash, Action postProcessin
     Change(Cash, 0 - consumedCash);
     Invoke(std::move(postProcessingEvent));
     OnUpdateCash.Raise();
+    Save();
 }
 
+// Gems move only by the player's doing, and so are stored with the step; cash that the town earns by itself waits for
+// the auto-save, while cash spent goes with the step that spends it.
 void WealthData::AddGem(unsigned gem) {
     Change(Gem, gem);
     OnUpdateGem.Raise();
+    Save();
 }
 
 void WealthData::SubtractGem(unsigned gem, Action postProcessingEvent) {
     Change(Gem, -std::int64_t{gem});
     Invoke(std::move(postProcessingEvent));
     OnUpdateGem.Raise();
+    Save();
 }
 
 void WealthData::AddLeaf(const BigValue& leaf) {

@@ -45,9 +45,11 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
     _database->exec("PRAGMA locking_mode = EXCLUSIVE");
     if (_database->execAndGet("PRAGMA quick_check").getString() != "ok") throw SQLite::Exception("it is damaged");
     // With the write-ahead log, a commit outlives the process however it ends without waiting for the disk, which
-    // would stall the frame of every auto-save. A power cut can lose the last saves, but never half of one.
+    // would stall the frame of every auto-save. A power cut can lose the last saves, but never half of one. The log is
+    // copied into the file only when asked (`Checkpoint`), for that waits for the disk: left to SQLite, it would
+    // stall whichever frame's flush filled the log, a claim's as likely as any.
     _database->exec(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0; BEGIN EXCLUSIVE;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL); COMMIT");
     SQLite::Statement rows(*_database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) _values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
@@ -111,6 +113,14 @@ bool PreferenceStore::Flush() {
     _changed.clear();
     _bFailing = false;
     return true;
+}
+
+void PreferenceStore::Checkpoint() {
+    try {
+        _database->exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const SQLite::Exception& error) {
+        Log::Warning("The store's log could not be copied into it ({}); it will be tried again", error.what());
+    }
 }
 
 bool PreferenceStore::Fail(std::string_view why, bool readOnly) {

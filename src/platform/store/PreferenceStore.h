@@ -37,6 +37,8 @@ public:
     /// After a failure the file is as it was, and the next flush tries the same changes again. A file made read-only
     /// while open could still be written, but is left alone as at the start.
     bool Flush();
+    /// Copies what the flushes have logged into the file, waiting for the disk: for a moment when nothing is claimed.
+    void Checkpoint();
 
 private:
     void Open(const std::filesystem::path& file);

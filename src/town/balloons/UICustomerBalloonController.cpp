@@ -1,6 +1,7 @@
 #include "town/balloons/UICustomerBalloonController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
@@ -53,7 +54,7 @@ void UICustomerBalloonController::LateUpdate() {
 
 std::vector<Rect> UICustomerBalloonController::CoveredByHud() {
     // The HUD is built with the scene and never changes its pieces, only shows and hides them.
-    if (_keptClear.empty()) {
+    if (!std::exchange(_bFoundHud, true)) {
         for (Node* root : {&UIMain::Instance().GetNode(), &UIWealth::Instance().GetNode()}) {
             for (Node* node : root->Subtree()) {
                 if (node->Get<KeepClear>()) _keptClear.emplace_back(node);

@@ -28,4 +28,5 @@ private:
     ObjectPool<UICustomerBalloonItem> _balloonPool;
     ObjectPool<UICustomerSpeechItem> _speechPool;
     std::vector<Handle<Node>> _keptClear;
+    bool _bFoundHud = false;
 };
