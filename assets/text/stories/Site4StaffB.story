@@ -34,7 +34,7 @@ Mabel: Do give up, Mayor. I'm the one who remembers people. It needn't go both w
 Mayor: All right. No more plans, I promise. | 알았어요. 이제 안 꾸밀게요. 약속해요.
 
 [Site4StaffBLv10]
-Mabel: Good evening. Your eyebrow is quite flat. You really have given up. | 좋은 저녁이에요. 눈썹이 얌전하네요. 정말 포기하셨군요.
+Mabel: Good evening. Your eyebrow is quite flat. You really have given up. | 안녕하세요, 촌장님. 눈썹이 얌전하네요. 정말 포기하셨군요.
 Mayor: I have. Oh, I passed the stall, so I got you these. | 그럼요. 아, 노점 지나다가 이거 샀어요.
 Mabel: Peanuts. With the... with the skins left on. | 땅콩이네요. 빨간... 속껍질을 안 벗긴 거.
 Mayor: You said once that your gran did them that way. It was raining, you had a cold. | 할머니가 그렇게 볶아 주셨다면서요. 비 오고 감기 걸린 날에요.
