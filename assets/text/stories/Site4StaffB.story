@@ -24,7 +24,7 @@ Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진
 Mayor & Mabel: Surprise! | 서프라이즈!
 Mayor: You said it with me. | 저랑 동시에 말했네요.
 Mabel: I'm sorry. You bought forty candles on Monday, and Pelkin was rehearsing. | 미안해요. 월요일에 초를 사셨고, 펠킨 씨가 연습을 하셔서요.
-Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 절반쯤. 안녕하세요, 보리 씨.
+Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 거의 다요. 안녕하세요, 보리 씨.
 Mayor: That's our fifth try. | 이걸로 다섯 번째 실패네요.
 Mabel: And I'll treasure all five. I did practise a gasp. Would you like it? | 다섯 번 다 소중해요. 놀라는 연습도 했는데 보실래요?
 ? Go on, then. | 어디 한번 봐요.
