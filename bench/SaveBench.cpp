@@ -14,15 +14,19 @@
 
 namespace {
 
-/// The flush that ends a step: all five records of the fullest town, written and stored in one transaction, with a
-/// change in each of those that change in play. The same flush ends a frame in which something was claimed.
-void LocalSaveOfTheFullestTown(benchmark::State& state) {
-    RulesRun run;
+void StoreTheFullestTown(RulesRun& run) {
     const auto town = nlohmann::ordered_json::parse(ReadFile(SharePath("source/tests/towns/full.json")));
     for (const auto& record : town.items())
         PreferenceStore::Instance().SetString(record.key() + "Data", record.value().dump());
     PreferenceStore::Instance().Flush();
     run.Restart();
+}
+
+/// The flush that ends a step: all five records of the fullest town, written and stored in one transaction, with a
+/// change in each of those that change in play. The same flush ends a frame in which something was claimed.
+void LocalSaveOfTheFullestTown(benchmark::State& state) {
+    RulesRun run;
+    StoreTheFullestTown(run);
 
     DataMgr& data = RulesRun::Data();
     std::vector<double> flushes;
@@ -42,6 +46,26 @@ void LocalSaveOfTheFullestTown(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(data.GetUserData().size());
 }
 
+/// The auto-save's copy of the log into the store's file, after the five minutes of flushes that it follows, which
+/// waits for the disk: the one save that does.
+void CheckpointAfterFiveMinutes(benchmark::State& state) {
+    RulesRun run;
+    StoreTheFullestTown(run);
+    DataMgr& data = RulesRun::Data();
+    PreferenceStore& store = PreferenceStore::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int save = 0; save < 60; ++save) {
+            ++data.InGame->PickUpTrashCnt;
+            data.LocalSave();
+            data.EndStep();
+        }
+        state.ResumeTiming();
+        store.Checkpoint();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(CheckpointAfterFiveMinutes)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LocalSaveOfTheFullestTown)->Unit(benchmark::kMillisecond)->UseRealTime();

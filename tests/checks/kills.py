@@ -266,8 +266,11 @@ class Kind:
     """A claim for the write kills: how its town differs from the first, the commands that open it, the one that claims,
     and what of the stored records it changes, as a tuple."""
 
-    def __init__(self, town, opens, claim, state, settle=5, base="after-tutorial"):
+    def __init__(self, town, opens, claim, state, settle=5, base="after-tutorial", offer=None):
         self.town, self.opens, self.claim, self.state, self.settle, self.base = town, opens, claim, state, settle, base
+        # The commands that show the claim again after a restart, and the name of what the player would tap to claim
+        # it, which must be there exactly when none of the claim was stored.
+        self.offer = offer
 
 
 def sample_town(name):
@@ -348,15 +351,18 @@ def foods(town):
 
 KINDS = {
     "mail": Kind(with_mail, ["tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
-                 lambda t: ("P_KILL00" in t["PostBox"]["ReceivedMail"], t["Wealth"]["Gem"])),
+                 lambda t: ("P_KILL00" in t["PostBox"]["ReceivedMail"], t["Wealth"]["Gem"]),
+                 offer=(["tap btn_menu", "tap btn_postBox"], "rt_getBtn")),
     "bundle": Kind(with_bundle, ["tap btn_shop", "tap btn_wealthTab", "tap _cashItems/btn_purchase"], "tap btn_yes",
                    lambda t: (t["Wealth"][BUNDLE], t["Wealth"]["Cash"])),
     "quest": Kind(with_quest, ["tap btn_quest", "tap tabBtn_dailyQuest"], "enabled DailyQuestItem/btn_reward",
-                  lambda t: (t["Additional"]["DailyQuest"]["Quests"][QUEST]["IsTodayClear"], t["Wealth"]["Gem"])),
+                  lambda t: (t["Additional"]["DailyQuest"]["Quests"][QUEST]["IsTodayClear"], t["Wealth"]["Gem"]),
+                  offer=(["tap btn_quest", "tap tabBtn_dailyQuest"], "DailyQuestItem/btn_reward")),
     "achievement": Kind(lambda town: None, ["tap btn_quest", "tap tabBtn_achievement"],
                         "enabled AchievementItem/btn_reward",
                         lambda t: (t["Additional"]["Achievement"]["Achievements"][ACHIEVEMENT]["GotRewardCnt"],
-                                   t["Wealth"]["Gem"])),
+                                   t["Wealth"]["Gem"]),
+                      offer=(["tap btn_quest", "tap tabBtn_achievement"], "AchievementItem/btn_reward")),
     "boost": Kind(with_tickets, ["tap btn_adsBuff"], "tap _siteBuff/btn_showAds",
                   lambda t: (t["Wealth"]["AdsSkipTicket"], t["Additional"]["AdsBuff"]["RemainingSiteFee"] != "00:00:00")),
     "energy-ticket": Kind(with_no_energy, ["tap BtnTout"], "tap ChargeEnergyPopup/_btnShowAds",
@@ -368,7 +374,8 @@ KINDS = {
                                       t["Additional"]["OfflineReward"]["LastGetOfflineRewardTime"] == "06/01/2026 07:00:00")),
     "daily-bonus": Kind(with_bonus, ["tap btn_quest", "tap tabBtn_dailyQuest"], "tap _bonus/btn_getReward",
                         lambda t: (t["Additional"]["DailyQuest"]["IsGetBonusReward"], t["Wealth"]["PureHonor"],
-                                   t["Wealth"]["Leaf"], t["Wealth"]["AdsSkipTicket"])),
+                                   t["Wealth"]["Leaf"], t["Wealth"]["AdsSkipTicket"]),
+                        offer=(["tap btn_quest", "tap tabBtn_dailyQuest"], "_bonus/btn_getReward")),
     "costume": Kind(with_full_costumes, ["tap btn_shop", "tap btn_costumeTab"], "tap btn_gacha",
                     lambda t: (t["Wealth"]["Gem"], pieces(t))),
     "costume-ticket": Kind(lambda town: (with_full_costumes(town), with_tickets(town)),
@@ -381,10 +388,12 @@ KINDS = {
                              lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"]), base="full"),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
                       lambda t: (LIVE_MAIL in t["PostBox"]["ReceivedMail"], LIVE_MAIL in t["PostBox"]["PersonalPostBox"],
-                                 t["Wealth"]["Gem"])),
+                                 t["Wealth"]["Gem"]),
+                      offer=(["tap btn_menu", "tap btn_postBox"], "rt_getBtn")),
     "tour": Kind(with_tour_back, ["tap btn_menu"], "tap btn_tour",
                  lambda t: (t["InGame"]["Facility"]["TouristAttraction"]["TouristInfo1"]["CustomerType"],
-                            t["Wealth"]["Gem"], t["Wealth"]["PureHonor"]), base="full"),
+                            t["Wealth"]["Gem"], t["Wealth"]["PureHonor"]), base="full",
+                 offer=(["tap btn_menu", "tap btn_tour"], "TouristAttractionPopup/_result/Image/btn_confirm")),
     "prep": Kind(with_prep, ["tap PrepIngredients/_content", "tap btn_show", "wait 2"], "scrub",
                  lambda t: (t["InGame"]["Facility"]["PrepIngredientsGame"]["GameChance"], foods(t))),
 }
@@ -440,6 +449,10 @@ class Run:
                 x, y, width, height = node["rect"]
                 return f"tap {x + width // 2} {y + height // 2}"
         return f"tap {name}"
+
+    def offers(self, name):
+        """Whether what the player taps to claim is there to tap."""
+        return any(node["tap"] and (node["path"] + "/").endswith(f"/{name}/") for node in self.ask("look")["nodes"])
 
     def scrub(self, state, log):
         """Taps the prep game's dirt until the food comes clean. Returns the taps, and before the last of them the
@@ -539,9 +552,17 @@ class Measured:
             # The cloud's post box is read again.
             again.ask("wait 2")
             shown = self.kind.state(again.ask("records")["records"])
+            offered = None
+            if self.kind.offer:
+                for command in self.kind.offer[0]:
+                    again.ask(command)
+                    again.ask("wait 0.5")
+                offered = again.offers(self.kind.offer[1])
         finally:
             again.end()
         assert shown == stored, f"killed {env}: stored {stored}, and the restart shows {shown}"
+        assert offered is None or offered == (stored == self.before), \
+            f"killed {env}: stored {stored}, and the restart {'offers' if offered else 'does not offer'} the claim"
         return stored == self.after
 
 

@@ -142,15 +142,16 @@ TEST_F(Tutorial, SaysClickToAMouse) {
         if (folder.empty()) folder = Settings::Instance().DataDir;
         Until("btn_agreeAndPlay", 2);
         Wait(0.5);
-        Application::Instance().LastPointer = ePointer::Mouse;
+        Application::Instance().SetPointer(ePointer::Mouse);
         Tap("btn_agreeAndPlay");
         Until("_showConversation", 10);
         EXPECT_EQ(TextOf("_showConversation"), mouse);
         EXPECT_NE(StrUtil::ToI2("Tutorial3_1").find(std::string_view(language) == "en" ? "clicking" : "클릭"),
                   std::string::npos);
 
-        // A layout's words are read again each time they show.
-        Application::Instance().LastPointer = ePointer::Touch;
+        // A finger's press turns the words in sight back at once, and they stay so when shown again.
+        Application::Instance().SetPointer(ePointer::Touch);
+        EXPECT_EQ(TextOf("_showConversation"), finger);
         Node& prompt = *See("_showConversation").At;
         prompt.SetActive(false);
         prompt.SetActive(true);
