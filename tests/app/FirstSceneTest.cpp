@@ -50,6 +50,11 @@ TEST_F(FirstScene, ReadShowsTheGamesOwnNoticeWithoutAnAddress) {
     Until("btn_review", 1);
     Wait(0.5);
     EXPECT_THROW(Tap("btn_play"), std::runtime_error) << "the terms come back as they were left";
+    Tap("btn_review");
+    Until("_notice/btn_closeNotice", 1);
+    Back();
+    Until("btn_review", 1);  // the back key leaves the notice too
+    EXPECT_FALSE(IsVisible("_notice"));
 
     Settings::Instance().PrivacyUrl = "https://brindlemoor.test/privacy";
     Tap("btn_review");

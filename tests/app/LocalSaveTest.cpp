@@ -8,6 +8,7 @@
 #include "model/save/AuthData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
+#include "platform/ads/AdNetwork.h"
 #include "platform/settings/Settings.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/links/ConversationLink.h"
@@ -136,6 +137,7 @@ TEST_F(LocalSave, EveryCloseSavesWhateverIsOnScreen) {
          },
          "Conversation/btn_skip"},
         {"the power saving screen", [] { UIPopups::ShowSavingPopup(); }, "SavingPopup"},
+        {"an ad playing", [] { AdNetwork::Instance().Show("ad"); }, "HouseAd/btn_close"},
         {"gems in the air", [] { Util::AddItemShowEffect(eAsset::Gem, 10, Util::ScreenMiddle(), 5); }, "txt_gem"},
     };
     Start("mid");

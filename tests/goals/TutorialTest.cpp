@@ -2,6 +2,7 @@
 #include "engine/render/Display.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/text/StrUtil.h"
+#include "foundation/text/Terms.h"
 #include "goals/tutorial/Spotlight.h"
 #include "goals/tutorial/TutorialController.h"
 #include "model/facilities/FacilitiesData.h"
@@ -142,20 +143,35 @@ TEST_F(Tutorial, SaysClickToAMouse) {
         if (folder.empty()) folder = Settings::Instance().DataDir;
         Until("btn_agreeAndPlay", 2);
         Wait(0.5);
-        Application::Instance().LastPointer = ePointer::Mouse;
+        Application::Instance().SetPointer(ePointer::Mouse);
         Tap("btn_agreeAndPlay");
         Until("_showConversation", 10);
         EXPECT_EQ(TextOf("_showConversation"), mouse);
         EXPECT_NE(StrUtil::ToI2("Tutorial3_1").find(std::string_view(language) == "en" ? "clicking" : "클릭"),
                   std::string::npos);
 
-        // A layout's words are read again each time they show.
-        Application::Instance().LastPointer = ePointer::Touch;
+        // A finger's press turns the words in sight back at once, and they stay so when shown again.
+        Application::Instance().SetPointer(ePointer::Touch);
+        EXPECT_EQ(TextOf("_showConversation"), finger);
         Node& prompt = *See("_showConversation").At;
         prompt.SetActive(false);
         prompt.SetActive(true);
         EXPECT_EQ(TextOf("_showConversation"), finger);
     }
+}
+
+// The tutorial's own line follows the pointer too, while it is on screen.
+TEST_F(Tutorial, ItsLineSaysClickUntilAFingerPresses) {
+    StartNewGame();
+    Application::Instance().SetPointer(ePointer::Mouse);
+    const std::string mouse = *Terms::Instance().Find("Tutorial2_1_Mouse");
+    for (int moves = 0; moves < 1500 && !(IsVisible("txt_message") && TextOf("txt_message") == mouse); ++moves) {
+        Move();
+        Wait(0.2);
+    }
+    ASSERT_EQ(TextOf("txt_message"), mouse);
+    Application::Instance().SetPointer(ePointer::Touch);
+    EXPECT_EQ(TextOf("txt_message"), *Terms::Instance().Find("Tutorial2_1"));
 }
 
 TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {

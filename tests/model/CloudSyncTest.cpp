@@ -182,6 +182,23 @@ TEST_F(CloudSyncTest, APromotionalConsentWithdrawnOfflineIsNotGivenBackByAnOlder
     EXPECT_TRUE(Data().Auth->IsAgreePushNotice);
 }
 
+TEST_F(CloudSyncTest, APromotionalConsentWithdrawnOnAnotherDeviceStaysWithdrawn) {
+    PlayOldTownOnPhone();
+    Data().Auth->UpdateAgree(true, true, {});
+    Save();
+    Start("tablet");
+    ASSERT_TRUE(Data().Auth->IsAgreePushNotice);
+    Data().Auth->SetPushNotice(false);
+    Save();
+
+    Start("phone");
+    EXPECT_FALSE(Data().Auth->IsAgreePushNotice) << "the phone's older consent, never switched, gives way";
+    Save();
+    EXPECT_EQ(OperatorAccess().Get(OperatorAccess::Home() + "/Auth/IsAgreePushNotice"), false);
+    Start("phone");
+    EXPECT_FALSE(Data().Auth->IsAgreePushNotice);
+}
+
 TEST_F(CloudSyncTest, MailAndADeviceIdAreNoTown) {
     EXPECT_FALSE(UserData::Parse(R"({"Auth":{"DeviceID":"x"},"PostBox":{"PersonalPostBox":{"O_1":{}}}})"));
     EXPECT_FALSE(UserData::Parse(R"({"Auth":{"UserID":"x"},"InGame":7})"));

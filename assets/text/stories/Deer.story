@@ -6,7 +6,7 @@ Fern: A gate, a hill, a smell of bread. Forgive me. I was taking notes. | 문 �
 Mayor: Are you a writer? | 글 쓰시는 분인가요?
 Fern: Three quarters of a poet. I have a poem of four lines, and three are done. | 사분의 삼쯤 시인이에요. 넉 줄짜리 시를 석 줄 썼거든요.
 Mayor: Nearly there, then. When did you start? | 거의 다 됐네요. 언제 시작했는데요?
-Fern: Six sets of antlers ago. | 뿔갈이 여섯 번 전에요.
+Fern: Six sets of antlers ago. | 그 뒤로 뿔이 여섯 번 새로 났어요.
 
 [DeerLv4]
 Fern: You may hear it, if you stand still. Poems startle. | 가만히 계시면 들려드릴게요. 시는 잘 놀라거든요.

@@ -35,7 +35,7 @@ Mayor: Mm. Listen to the rain on the roof. | 음. 지붕에 빗소리 좀 들어
 Bao: ...Mayor. What did you put in the pot? | ...촌장님. 주전자에 뭘 넣으셨습니까?
 ? Nothing at all. | 아무것도요.
 ? I only sat down. | 전 앉기만 했는데요.
-Bao: This is it. This is her tea. The same leaves as yesterday, the same water. | 이겁니다. 스승님의 차예요. 잎도 물도 어제와 같은데요.
+Bao: This is it. This is her tea. The same leaves as yesterday, the same water. | 이겁니다. 스승님의 차입니다. 잎도 물도 어제와 같은데요.
 Mayor: Did you ever drink hers alone? | 스승님 차를 혼자 마신 적이 있어요?
 Bao: Never once. Oh, that sly old woman. It was not a cup. It was a second cup. | 한 번도요. 아, 짓궂은 분. 그냥 잔이 아니라 둘째 잔이었군요.
 Mayor: I feel a proverb coming. | 격언이 나올 차례 같은데요.

@@ -24,7 +24,7 @@ Mabel: Please don't plan anything. That's your planning eyebrow. | 뭘 꾸미진
 Mayor & Mabel: Surprise! | 서프라이즈!
 Mayor: You said it with me. | 저랑 동시에 말했네요.
 Mabel: I'm sorry. You bought forty candles on Monday, and Pelkin was rehearsing. | 미안해요. 월요일에 초를 사셨고, 펠킨 씨가 연습을 하셔서요.
-Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 절반쯤. 안녕하세요, 보리 씨.
+Mabel: The bear is behind the curtain. Most of him. Hello, Barley. | 곰 씨는 커튼 뒤에 계시죠. 거의 다요. 안녕하세요, 보리 씨.
 Mayor: That's our fifth try. | 이걸로 다섯 번째 실패네요.
 Mabel: And I'll treasure all five. I did practise a gasp. Would you like it? | 다섯 번 다 소중해요. 놀라는 연습도 했는데 보실래요?
 ? Go on, then. | 어디 한번 봐요.
@@ -34,7 +34,7 @@ Mabel: Do give up, Mayor. I'm the one who remembers people. It needn't go both w
 Mayor: All right. No more plans, I promise. | 알았어요. 이제 안 꾸밀게요. 약속해요.
 
 [Site4StaffBLv10]
-Mabel: Good evening. Your eyebrow is quite flat. You really have given up. | 좋은 저녁이에요. 눈썹이 얌전하네요. 정말 포기하셨군요.
+Mabel: Good evening. Your eyebrow is quite flat. You really have given up. | 안녕하세요, 촌장님. 눈썹이 얌전하네요. 정말 포기하셨군요.
 Mayor: I have. Oh, I passed the stall, so I got you these. | 그럼요. 아, 노점 지나다가 이거 샀어요.
 Mabel: Peanuts. With the... with the skins left on. | 땅콩이네요. 빨간... 속껍질을 안 벗긴 거.
 Mayor: You said once that your gran did them that way. It was raining, you had a cold. | 할머니가 그렇게 볶아 주셨다면서요. 비 오고 감기 걸린 날에요.

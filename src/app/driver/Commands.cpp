@@ -68,7 +68,7 @@ private:
 
     void Pointer() const {
         if (_words[1] != "mouse" && _words[1] != "touch") throw std::runtime_error("expected: pointer mouse|touch");
-        Application::Instance().LastPointer = _words[1] == "mouse" ? ePointer::Mouse : ePointer::Touch;
+        Application::Instance().SetPointer(_words[1] == "mouse" ? ePointer::Mouse : ePointer::Touch);
     }
 
     /// The driver counts from the top left.

@@ -5,6 +5,7 @@
 #include "app/GameMgr.h"
 #include "app/first_scene/TermsAndConditionsPopup.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,11 @@ void LoadScene::Bind(Binder& bind) {
 void LoadScene::ShowNotice() {
     _termsAndConditions->SetActive(false);
     _notice->SetActive(true);
+}
+
+// The back key leaves the notice as its button does; the first scene has no popup stack to take it.
+void LoadScene::Update() {
+    if (_notice->IsActiveSelf() && Input::Instance().WasBackPressed()) OnClickCloseNotice();
 }
 
 void LoadScene::OnClickCloseNotice() {

@@ -25,6 +25,7 @@ public:
 private:
     void Bind(Binder& bind) override;
     void OnStart() override { CheckInternet(); }
+    void Update() override;
     void OnClickConfirm();
     void OnClickPlaySignedOut();
     void OnClickRetrySignIn();

@@ -28,6 +28,7 @@ void TermsAndConditionsPopup::OnClickPrivacyReview() {
 }
 
 void TermsAndConditionsPopup::OnClickPlay() {
+    if (!toggle_privacy->IsOn()) return;
     Agree(toggle_pushNotice->IsOn());
 }
 

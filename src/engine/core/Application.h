@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Event.h"
 #include "engine/core/Services.h"
 
@@ -21,6 +23,12 @@ public:
     Event<> OnQuit;
     /// What the last press came from, so that words can say "click" to a mouse.
     ePointer LastPointer = ePointer::Touch;
+    /// Raised when a press comes from the other kind of pointer: the words on screen change with it.
+    Event<> OnPointerChanged;
+
+    void SetPointer(ePointer pointer) {
+        if (std::exchange(LastPointer, pointer) != pointer) OnPointerChanged.Raise();
+    }
 
     /// Ends the run when this frame is over.
     void Quit() { _bQuitting = true; }

@@ -91,7 +91,7 @@ void WindowLoop::HandleMouse(const SDL_Event& event) {
         if (_bMouseDown) input.Move(MOUSE_ID, window.ToScreen({event.motion.x, event.motion.y}));
     } else if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         _bMouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-        if (_bMouseDown) Application::Instance().LastPointer = ePointer::Mouse;
+        if (_bMouseDown) Application::Instance().SetPointer(ePointer::Mouse);
         const Vec2 position = window.ToScreen({event.button.x, event.button.y});
         _bMouseDown ? input.Press(MOUSE_ID, position) : input.Release(MOUSE_ID, position);
     }
@@ -112,7 +112,7 @@ void WindowLoop::HandleFinger(const SDL_Event& event) {
     const Vec2 position = Vec2{event.tfinger.x, 1 - event.tfinger.y} * Display::Instance().Size;
     Input& input = Input::Instance();
     if (event.type == SDL_FINGERDOWN) {
-        Application::Instance().LastPointer = ePointer::Touch;
+        Application::Instance().SetPointer(ePointer::Touch);
         input.Press(id, position);
     }
     if (event.type == SDL_FINGERMOTION) input.Move(id, position);

@@ -58,6 +58,10 @@ void Text::Bind(Binder& bind) {
 }
 
 void Text::OnEnable() {
+    ReadTerm();
+}
+
+void Text::ReadTerm() {
     if (_term.empty()) return;
     if (auto text = TermSource::Instance().Lookup(_term)) Show(std::move(*text));
 }

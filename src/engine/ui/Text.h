@@ -17,6 +17,8 @@ public:
 class Text final : public Graphic {
 public:
     void SetText(std::string text);
+    /// Looks the layout's term up again, where it has one that the code has not replaced.
+    void ReadTerm();
     const std::string& GetText() const { return _text; }
 
     float FontSize = 40;

@@ -18,7 +18,7 @@ namespace {
 constexpr float ROOM_FOR_THE_HAND = 190;
 /// From the target's middle to the fingertip, as a share of its size: at its edge, so that the hand lies beside the
 /// target and its label can still be read.
-constexpr Vec2 FINGERTIP{0.45f, 0.1f};
+constexpr Vec2 FINGERTIP{0.45f, 0.3f};
 /// In canvas units: the hole's corners are rounded this far in from each side, and no target is lit smaller.
 constexpr float HOLE_CORNER = 40;
 /// A popup has darkened the town already, and is there to be read.

@@ -82,9 +82,8 @@ void CloudSync::CompareCloudData(const Action& onComplete) {
             } else {
                 UpdateDeviceID();
             }
-            const bool pushNotice =
-                CloudData->IsAgreePushNotice && auth.MayTakePushNoticeOf(CloudData->PushNoticeChangeTime);
-            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, pushNotice, {});
+            auth.UpdateAgree(CloudData->IsAgreeTermsAndCondition, false, {});
+            auth.TakePushNoticeOf(CloudData->IsAgreePushNotice, CloudData->PushNoticeChangeTime);
         }
         Invoke(onComplete);
     });

@@ -24,8 +24,17 @@ void AuthData::Fields(Archive& a) {
     a("IsForcibleLoadFBData", IsForcibleLoadFBData);
     // The terms panel comes before the load, which must not take its answers back.
     if (!a.IsLoading() || !IsAgreeTermsAndCondition) a("IsAgreeTermsAndCondition", IsAgreeTermsAndCondition);
-    if (!a.IsLoading() || !IsAgreePushNotice) a("IsAgreePushNotice", IsAgreePushNotice);
-    a("PushNoticeChangeTime", PushNoticeChangeTime);
+    if (a.IsLoading()) {
+        // The start-up has already weighed the stored answer against the cloud's: a later change taken there stays.
+        bool agree = false;
+        std::string changeTime;
+        a("IsAgreePushNotice", agree);
+        a("PushNoticeChangeTime", changeTime);
+        TakePushNoticeOf(agree, changeTime);
+    } else {
+        a("IsAgreePushNotice", IsAgreePushNotice);
+        a("PushNoticeChangeTime", PushNoticeChangeTime);
+    }
 }
 
 void AuthData::SetPushNotice(bool agree) {
@@ -33,11 +42,15 @@ void AuthData::SetPushNotice(bool agree) {
     PushNoticeChangeTime = TimeMgr::Now().ToString();
 }
 
-bool AuthData::MayTakePushNoticeOf(const std::string& changeTime) const {
-    const std::optional<DateTime> mine = DateTime::Parse(PushNoticeChangeTime);
-    if (!mine) return true;
+void AuthData::TakePushNoticeOf(bool agree, const std::string& changeTime) {
     const std::optional<DateTime> theirs = DateTime::Parse(changeTime);
-    return theirs && *theirs > *mine;
+    const std::optional<DateTime> mine = DateTime::Parse(PushNoticeChangeTime);
+    if (theirs && (!mine || *theirs > *mine)) {
+        IsAgreePushNotice = agree;
+        PushNoticeChangeTime = changeTime;
+    } else if (!theirs && !mine) {
+        IsAgreePushNotice |= agree;
+    }
 }
 
 void AuthData::OnLoadCompleteEvent() {

@@ -30,9 +30,10 @@ public:
     void UpdateAgree(bool isAgreeTAC, bool isAgreePN, Action successEvent);
     /// The settings' switch: promotional notices are as easy to refuse as to accept.
     void SetPushNotice(bool agree);
-    /// Whether a copy's consent, last changed at `changeTime` (empty: never by the switch), may be taken: not over a
-    /// later change made here, or a consent withdrawn offline would come back from a stale cloud copy.
-    bool MayTakePushNoticeOf(const std::string& changeTime) const;
+    /// Another copy's consent, last changed by the switch at `changeTime` (empty: never). The later change wins either
+    /// way, so that a withdrawal made offline or on another device stays; where neither was changed by the switch, a
+    /// consent is only added, as the first screen's answers are.
+    void TakePushNoticeOf(bool agree, const std::string& changeTime);
 
 private:
     void IncreaseTotalPlayTime();

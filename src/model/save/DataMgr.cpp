@@ -91,6 +91,7 @@ void DataMgr::FirebaseSave(Action successEvent, Action failEvent) {
 }
 
 bool DataMgr::EndStep() {
+    if (!Auth) return PreferenceStore::Instance().Flush();
     // One mark stores all five: a step that changed a record it forgot to mark still stores the whole of itself.
     bool isMarked = false;
     for (StoredData* record : Records()) isMarked |= std::exchange(record->IsMarked, false);

@@ -47,7 +47,9 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
     if (drawn.IsEmpty()) return;
 
     const float gap = GAP * Canvas::ScaleFactor();
+    // Decided by the point it stands over, which does not pulse: its own centre would, and flip it at the middle.
     const float middle = Display::Instance().Size.y / 2;
+    const float towardsMiddle = over.y <= middle ? 1 : -1;
     const auto firstHit = [&](const std::vector<Rect>& rects, const Rect& here) {
         return std::ranges::find_if(rects, [&](const Rect& rect) { return Overlap(rect.Grown(Vec2{gap}), here); });
     };
@@ -64,7 +66,7 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
         } else if (const auto other = firstHit(placed, here); other != placed.end()) {
             // On along a stack, so as not to swing between two.
             hit = &*other;
-            if (way == 0) way = here.Center().y <= middle ? 1 : -1;
+            if (way == 0) way = towardsMiddle;
         } else {
             break;
         }
@@ -74,17 +76,23 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
     placed.push_back(Moved(drawn, {0, shift}));
 }
 
-Rect OverheadWidget::Drawn() {
+Rect OverheadWidget::Drawn() const {
     Rect drawn;
     bool any = false;
-    for (const Node* node : GetNode().Subtree()) {
-        if (!node->IsActive() || !node->Look()) continue;
-        const Rect rect = node->WorldRect();
-        if (rect.IsEmpty()) continue;
-        drawn = any ? Rect{glm::min(drawn.Min, rect.Min), glm::max(drawn.Max, rect.Max)} : rect;
-        any = true;
-    }
+    AddDrawn(GetNode(), drawn, any);
     return drawn;
+}
+
+// Walked in place: this runs for every widget in every frame.
+void OverheadWidget::AddDrawn(const Node& node, Rect& drawn, bool& any) {
+    if (!node.IsActive()) return;
+    if (node.Look()) {
+        if (const Rect rect = node.WorldRect(); !rect.IsEmpty()) {
+            drawn = any ? Rect{glm::min(drawn.Min, rect.Min), glm::max(drawn.Max, rect.Max)} : rect;
+            any = true;
+        }
+    }
+    for (const auto& child : node.Children()) AddDrawn(*child, drawn, any);
 }
 
 void OverheadWidget::SetScaleToOrthographicSize() {
