@@ -2,6 +2,7 @@
 #include "engine/render/Display.h"
 #include "foundation/analytics/FBAnalytics.h"
 #include "foundation/text/StrUtil.h"
+#include "foundation/text/Terms.h"
 #include "goals/tutorial/Spotlight.h"
 #include "goals/tutorial/TutorialController.h"
 #include "model/facilities/FacilitiesData.h"
@@ -157,6 +158,20 @@ TEST_F(Tutorial, SaysClickToAMouse) {
         prompt.SetActive(true);
         EXPECT_EQ(TextOf("_showConversation"), finger);
     }
+}
+
+// The tutorial's own line follows the pointer too, while it is on screen.
+TEST_F(Tutorial, ItsLineSaysClickUntilAFingerPresses) {
+    StartNewGame();
+    Application::Instance().SetPointer(ePointer::Mouse);
+    const std::string mouse = *Terms::Instance().Find("Tutorial2_1_Mouse");
+    for (int moves = 0; moves < 1500 && !(IsVisible("txt_message") && TextOf("txt_message") == mouse); ++moves) {
+        Move();
+        Wait(0.2);
+    }
+    ASSERT_EQ(TextOf("txt_message"), mouse);
+    Application::Instance().SetPointer(ePointer::Touch);
+    EXPECT_EQ(TextOf("txt_message"), *Terms::Instance().Find("Tutorial2_1"));
 }
 
 TEST_F(Tutorial, GetsThereWithARestartAfterEveryStep) {

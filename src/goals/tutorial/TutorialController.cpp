@@ -1,5 +1,6 @@
 #include "goals/tutorial/TutorialController.h"
 
+#include "engine/core/Application.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
@@ -35,6 +36,9 @@ void TutorialController::Bind(Binder& bind) {
     BIND(_tutorials, _btnSkip, _message, txt_message);
     bind.ByClass(_spotlight);
     BIND_HANDLER(OnClickSkip);
+    Application::Instance().OnPointerChanged.Add(this, [this] {
+        if (_words && _message->IsActiveSelf()) txt_message->SetText(_words());
+    });
 }
 
 void TutorialController::OnLoadCompleteEvent() {
@@ -83,7 +87,7 @@ void TutorialController::FinishTutorial() {
 }
 
 Routine TutorialController::ClosingMention() {
-    ShowMessage(StrUtil::ToI2("Tutorial_End_1"));
+    ShowMessage([] { return StrUtil::ToI2("Tutorial_End_1"); });
     co_await Seconds(CLOSING_SECONDS);
     UIPopups::ShowAttendancePopup();
     GuideQuestObj::Instance().OnClickShowContent();
@@ -95,8 +99,9 @@ void TutorialController::OnClickSkip() {
     SetActive(false);
 }
 
-void TutorialController::ShowMessage(const std::string& msg) {
-    txt_message->SetText(msg);
+void TutorialController::ShowMessage(std::function<std::string()> words) {
+    _words = std::move(words);
+    txt_message->SetText(_words());
     _message->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "foundation/objects/Singleton.h"
@@ -19,7 +20,8 @@ public:
     /// Also ends the part before; past the last part it finishes the tutorial.
     void StartPart(int step);
 
-    void ShowMessage(const std::string& msg);
+    /// The words are made again when the pointer changes, so that a finger's press turns "click" into "tap".
+    void ShowMessage(std::function<std::string()> words);
     void HideMessage();
 
     Spotlight* _spotlight{};
@@ -36,4 +38,5 @@ private:
     Node* _btnSkip{};
     Node* _message{};
     Text* txt_message{};
+    std::function<std::string()> _words;
 };

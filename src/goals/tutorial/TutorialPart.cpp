@@ -65,7 +65,7 @@ Spotlight& TutorialPart::Light() {
 }
 
 void TutorialPart::Say(const char* term) {
-    TutorialController::Instance().ShowMessage(StrUtil::ToI2(term));
+    TutorialController::Instance().ShowMessage([term] { return StrUtil::ToI2(term); });
 }
 
 void TutorialPart::Hush() {
@@ -130,8 +130,8 @@ Routine TutorialPart::TapFirstSite(float below) {
 Routine TutorialPart::SaveUp(const char* term, const BigValue* amount, bool (*isPaid)()) {
     const BigValue goal = *amount;
     const std::string goalText = StrUtil::GetIconText(eIconTxt::Cash) + ConvertUnit::ToCash(goal);
-    TutorialController::Instance().ShowMessage(StrUtil::ToI2(term) + '\n' +
-                                               StrUtil::ToI2("Tutorial_Get@Gold", goalText));
+    TutorialController::Instance().ShowMessage(
+        [term, goalText] { return StrUtil::ToI2(term) + '\n' + StrUtil::ToI2("Tutorial_Get@Gold", goalText); });
     Light().HideBlind();
     LockCamera(false);
     BtnTout::Instance().ForceShowHand();
