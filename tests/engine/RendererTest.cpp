@@ -298,8 +298,10 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             if (isPanned && frame % 10 != 0) keptWhilePanning += Live(renderer) < SIZE.x * SIZE.y / 2;
             renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << what << ", frame " << frame;
+            // A light map that lies a pixel or two off differs by a few levels only, so nothing may differ by more than
+            // the one level by which the panned placing may round a few pixels.
             if (isPanned && frame % 7 == 0) {
-                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100) << what << ", frame " << frame;
+                EXPECT_EQ(Differences(window, _rounded, 1), 0) << what << ", frame " << frame;
             }
         }
         // The first frame that pans draws all that is kept again; from then on the tiles that came into view.
