@@ -337,6 +337,16 @@ def with_bar_due(town):
     town["InGame"]["Facility"]["BonusCashBar"]["LastGetTime"] = "06/01/2026 08:00:00"
 
 
+def with_tips(town):
+    """The full town, whose tip jar is full: emptying it asks whether to watch an ad for more."""
+    with_tickets(town)
+    town["InGame"]["Facility"]["TipObj"]["SavedCnt"] = 150
+
+
+# The tip jar is below the first view of the full town.
+TIP_JAR = ["drag 900 900 900 300 0.5", "tap TipObj/_content", "tap btn_getCash"]
+
+
 def energy(town):
     return town["InGame"]["Energy"]["RemainingEnergy"] >= 40
 
@@ -386,6 +396,11 @@ KINDS = {
     "bonus-bar-ticket": Kind(with_bar_due, ["until btn_bonusBar 60", "tap btn_bonusBar"],
                              "tap BonusCashBarPopup/_btnShowAds",
                              lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"]), base="full"),
+    # Customers who leave add to the jar as time goes by; what matters is whether it is still full.
+    "tip-jar-ticket": Kind(with_tips, TIP_JAR, "tap GetSavedTipCashPopup/_btnShowAds",
+                           lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"],
+                                      t["InGame"]["Facility"]["TipObj"]["SavedCnt"] >= 75), base="full",
+                           offer=(TIP_JAR, "Image/_btnShowAds")),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
                       lambda t: (LIVE_MAIL in t["PostBox"]["ReceivedMail"], LIVE_MAIL in t["PostBox"]["PersonalPostBox"],
                                  t["Wealth"]["Gem"]),

@@ -42,7 +42,15 @@ TEST_F(PeopleScreensTest, AHiringLeadsFromTheHudToTheNewMembersPage) {
     Poppy().HeartExp = StaffData::NOT_HIRED;
     Restart();
     Press("btn_goToEmploy");
+    Wait(0.6);  // past the page's late refresh of the hearts
     EXPECT_EQ(TextOf("txt_staffName"), "???");
+    int fills = 0;
+    for (Node* node : See("SiteStaffManagePopup/_hearts").At->Subtree()) {
+        if (node->Name != "img_heartFills") continue;
+        ++fills;
+        EXPECT_EQ(node->Get<Image>()->FillAmount, 0) << "no heart is filled before the hiring";
+    }
+    EXPECT_EQ(fills, 10);
     EXPECT_FALSE(IsVisible("txt_curHeart")) << "no heart, and no hours, before the hiring";
     EXPECT_EQ(TextOf("txt_nextHeart"), "1");
     EXPECT_NE(TextOf("txt_nextBurningTime").find("30s"), std::string::npos) << "what the first heart works";

@@ -153,7 +153,13 @@ TEST_F(CustomersTest, BalloonsStayClearOfTheHudAndOfEachOther) {
         seen = std::max(seen, static_cast<int>(balloons.size()));
     }
     EXPECT_EQ(seen, 4);
+    const auto balloonsUp = [] {
+        return std::ranges::count_if(
+            LookAround(), [](const Sight& sight) { return sight.Path().ends_with("UICustomerBalloonItem/trs_image"); });
+    };
+    const auto before = balloonsUp();
     Tap("UICustomerBalloonItem/trs_image");
+    EXPECT_EQ(balloonsUp(), before - 1) << "the tap reached a balloon";
 }
 
 TEST_F(CustomersTest, AGroupCallCountsEvenWhenNobodyCanCome) {

@@ -250,6 +250,17 @@ TEST_F(HudTest, HintHandsComeOneAtATimeAndLeaveTheFiguresInSight) {
     Wait(1);
     ASSERT_EQ(ShownHands().size(), 1u);
     EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
+    // Spent below the price, the level-up button goes and the megaphone's hand comes; money again brings the button
+    // back with its hand, and the megaphone's goes in the same frame.
+    const BigValue cash = Wallet().Cash;
+    Wallet().SubtractCash(cash);
+    Wait(12);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
+    Wallet().AddCash(cash);
+    Wait(0.1);
+    ASSERT_EQ(ShownHands().size(), 1u);
+    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
     Data().InGame->Sites[0].Floors[0].StoreLevel = 5;
     Wallet().AddCash(1);
     Wait(12);

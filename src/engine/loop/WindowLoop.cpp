@@ -38,12 +38,9 @@ void WindowLoop::Run() {
         display.Size = glm::max(display.Window()->PixelSize(), 1.f);
         RunFrame(elapsed);
         if (_bInBackground) continue;
-        if (FrameClock::Instance().Frame() % application.RenderInterval == 0) {
-            display.Present();
-        } else {
-            // A frame that draws nothing still shows the one drawn last, rather than holding it back till the next.
-            display.ShowSent();
-        }
+        // A frame at a new size is drawn at once, even where it would draw nothing, so that the window never shows
+        // the old size's picture in it.
+        if (FrameClock::Instance().Frame() % application.RenderInterval == 0 || display.IsStale()) display.Present();
     }
     // News that came while it was minimised, such as of another device, must be heard before the last save.
     if (_bInBackground) RunFrame(LONGEST_FRAME);
@@ -125,8 +122,6 @@ void WindowLoop::HandleFinger(const SDL_Event& event) {
 void WindowLoop::SetBackground(bool background) {
     if (std::exchange(_bInBackground, background) == background) return;
     _lastFrame = Clock::now();
-    // What was drawn before the pause is older than what the player comes back to.
-    if (!background) Display::Instance().ShowNextAtOnce();
     Application::Instance().OnPause.Raise(background);
 }
 

@@ -95,27 +95,17 @@ bool Display::MayPan() const {
 void Display::Present() {
     const DrawList& list = Batch();
     Renderer& renderer = GetRenderer();
-    renderer.Ready(list, Size);
-    // Where the window shows nothing of now, or a frame drawn at another size would be shown, this one is shown at
-    // once and the one before dropped.
-    const bool atOnce = _bShowAtOnce || _sentSize != Size;
-    // The frame before was drawn while this one was made: it is shown now, and this one drawn while the next is made.
-    if (!atOnce) ShowSent();
+    // Shown as soon as it is drawn. Drawn only after the swap before it, it also takes the window's new size, which
+    // the software renderer reads again only once a frame has been swapped.
     renderer.Draw(list, Size);
-    _bFrameSent = true;
-    _sentSize = Size;
-    _bShowAtOnce = false;
-    if (atOnce) ShowSent();
+    _window->Swap();
+    _shownSize = Size;
     // What the renderer takes for a frame and frees once it is drawn leaves free pages between used ones, which the
     // heap gives back only when asked.
     if (++_framesSinceTrim >= FRAMES_BETWEEN_TRIMS) {
         _framesSinceTrim = 0;
         malloc_trim(0);
     }
-}
-
-void Display::ShowSent() {
-    if (std::exchange(_bFrameSent, false)) _window->Swap();
 }
 
 bool Display::SavePicture(const std::filesystem::path& file) {

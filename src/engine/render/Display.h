@@ -38,15 +38,11 @@ public:
     /// Whether the screen may dim and sleep while the game runs. A window opened later follows it too.
     void SetScreenSleep(bool allowed);
     bool IsScreenSleepAllowed() const { return _bScreenSleep; }
-    /// Draws the scene as it stands into the window, to be shown by the next call or `ShowSent`, and shows the frame
-    /// before. The window's first frame, the first after `ShowNextAtOnce` and the first at a new size are shown at
-    /// once.
+    /// Draws the scene as it stands into the window and shows it as soon as it is drawn.
     void Present();
-    /// Shows the frame that the last Present drew, if it is not shown yet: for a frame that draws nothing new.
-    void ShowSent();
-    /// For when the window shows nothing worth keeping, as when it comes back from the background: the next frame
-    /// is shown as soon as it is drawn, and the one drawn before is dropped.
-    void ShowNextAtOnce() { _bShowAtOnce = true; }
+    /// Whether the window's size is not that of the frame it shows, which must then be drawn anew even where the
+    /// frame would draw nothing.
+    bool IsStale() const { return Window() && _shownSize != Size; }
     /// Draws the scene as it stands into a ".png" or ".jpg" file, and says whether that worked.
     bool SavePicture(const std::filesystem::path& file);
     /// Draws what the main camera sees, the world and the canvases that stand in it but none on the screen, into a
@@ -76,9 +72,7 @@ private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<Photo> _photo;
     bool _bScreenSleep = true;
-    /// Whether a frame has been drawn into the window and not yet shown, and at what size.
-    bool _bFrameSent = false;
-    Vec2 _sentSize{0};
-    bool _bShowAtOnce = true;
+    /// The size of the frame that the window shows.
+    Vec2 _shownSize{0};
     int _framesSinceTrim = 0;
 };

@@ -56,4 +56,12 @@ public:
         }
         return objects;
     }
+
+    /// The same, oldest first, without making a list.
+    template <class F>
+    void ForEachActive(F&& each) const {
+        for (const auto& object : _out) {
+            if (object) each(*static_cast<T*>(object.Get()));
+        }
+    }
 };

@@ -99,7 +99,10 @@ bool BtnFastLevelUp::CanPay() const {
 void BtnFastLevelUp::CheckFastLevelUpBtn() {
     const bool shown = CanPay();
     btn_fastLevelUp->SetActive(shown);
-    if (shown) After(HAND_DELAY, [this] { CheckHand(); });
+    if (!shown) return;
+    // A hand still set shows with the button again: the megaphone's goes in the same frame, not half a second later.
+    if (_hand->IsActive()) BtnTout::Instance().GiveWayToHint();
+    After(HAND_DELAY, [this] { CheckHand(); });
 }
 
 void BtnFastLevelUp::CheckHand() {

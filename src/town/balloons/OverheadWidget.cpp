@@ -74,17 +74,23 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
     placed.push_back(Moved(drawn, {0, shift}));
 }
 
-Rect OverheadWidget::Drawn() {
+Rect OverheadWidget::Drawn() const {
     Rect drawn;
     bool any = false;
-    for (const Node* node : GetNode().Subtree()) {
-        if (!node->IsActive() || !node->Look()) continue;
-        const Rect rect = node->WorldRect();
-        if (rect.IsEmpty()) continue;
-        drawn = any ? Rect{glm::min(drawn.Min, rect.Min), glm::max(drawn.Max, rect.Max)} : rect;
-        any = true;
-    }
+    AddDrawn(GetNode(), drawn, any);
     return drawn;
+}
+
+// Walked in place: this runs for every widget in every frame.
+void OverheadWidget::AddDrawn(const Node& node, Rect& drawn, bool& any) {
+    if (!node.IsActive()) return;
+    if (node.Look()) {
+        if (const Rect rect = node.WorldRect(); !rect.IsEmpty()) {
+            drawn = any ? Rect{glm::min(drawn.Min, rect.Min), glm::max(drawn.Max, rect.Max)} : rect;
+            any = true;
+        }
+    }
+    for (const auto& child : node.Children()) AddDrawn(*child, drawn, any);
 }
 
 void OverheadWidget::SetScaleToOrthographicSize() {

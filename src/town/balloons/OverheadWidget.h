@@ -21,7 +21,8 @@ private:
     void OnCreate() override;
     void SetScaleToOrthographicSize();
     /// What it draws, on the screen; empty before its first layout.
-    Rect Drawn();
+    Rect Drawn() const;
+    static void AddDrawn(const Node& node, Rect& drawn, bool& any);
 
     const Node* trs_balloonPos{};
     float _minScale = 1;

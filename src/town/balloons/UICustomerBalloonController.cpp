@@ -18,10 +18,11 @@ namespace {
 
 /// Hidden by a fade of the whole HUD, as for a mini-game.
 bool IsSeen(const Node& node) {
+    if (!node.IsActive()) return false;
     for (const Node* at = &node; at; at = at->Parent()) {
         if (at->Alpha <= 0) return false;
     }
-    return node.IsActive();
+    return true;
 }
 
 }  // namespace
@@ -46,13 +47,15 @@ void UICustomerBalloonController::ShowSpeech(const Node& balloonPos, std::string
 }
 
 void UICustomerBalloonController::LateUpdate() {
-    const std::vector<Rect> covered = CoveredByHud();
-    std::vector<Rect> placed;
-    for (UICustomerBalloonItem* item : _balloonPool.Active()) item->Place(covered, placed);
-    for (UICustomerSpeechItem* item : _speechPool.Active()) item->Place(covered, placed);
+    // Every frame: the two lists keep their room, and the pools are walked in place.
+    _placed.clear();
+    if (_balloonPool.CountActive() + _speechPool.CountActive() == 0) return;
+    FindCoveredByHud();
+    _balloonPool.ForEachActive([this](UICustomerBalloonItem& item) { item.Place(_covered, _placed); });
+    _speechPool.ForEachActive([this](UICustomerSpeechItem& item) { item.Place(_covered, _placed); });
 }
 
-std::vector<Rect> UICustomerBalloonController::CoveredByHud() {
+void UICustomerBalloonController::FindCoveredByHud() {
     // The HUD is built with the scene and never changes its pieces, only shows and hides them.
     if (!std::exchange(_bFoundHud, true)) {
         for (Node* root : {&UIMain::Instance().GetNode(), &UIWealth::Instance().GetNode()}) {
@@ -63,7 +66,7 @@ std::vector<Rect> UICustomerBalloonController::CoveredByHud() {
     }
     // Each piece reaches to its edge of the screen, so that what slips under it comes out on the inner side.
     const float height = Display::Instance().Size.y;
-    std::vector<Rect> covered;
+    _covered.clear();
     for (const Handle<Node>& node : _keptClear) {
         if (!node || !IsSeen(*node)) continue;
         Rect rect = node->WorldRect();
@@ -72,7 +75,6 @@ std::vector<Rect> UICustomerBalloonController::CoveredByHud() {
         } else {
             rect.Max.y = std::max(rect.Max.y, height);
         }
-        covered.push_back(rect);
+        _covered.push_back(rect);
     }
-    return covered;
 }

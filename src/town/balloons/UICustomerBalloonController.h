@@ -22,11 +22,13 @@ private:
     void Bind(Binder& bind) override;
     /// After the camera has moved. The oldest balloons keep their places, and remarks give way to balloons.
     void LateUpdate() override;
-    /// What the HUD shows now, on the screen.
-    std::vector<Rect> CoveredByHud();
+    /// What the HUD shows now, on the screen, into `_covered`.
+    void FindCoveredByHud();
 
     ObjectPool<UICustomerBalloonItem> _balloonPool;
     ObjectPool<UICustomerSpeechItem> _speechPool;
     std::vector<Handle<Node>> _keptClear;
+    std::vector<Rect> _covered;
+    std::vector<Rect> _placed;
     bool _bFoundHud = false;
 };
