@@ -347,6 +347,26 @@ def with_tips(town):
 TIP_JAR = ["drag 900 900 900 300 0.5", "tap TipObj/_content", "tap btn_getCash"]
 
 
+def with_ladder(town):
+    """Three floors on the first site and nothing else that opens a guest: the first guest, two minutes in, is the
+    ladder's, whose missed goals a ticket pays."""
+    with_tickets(town)
+    site = town["InGame"]["Sites"][0]
+    site["BuiltFloorNum"] = 3
+    for floor in site["FSDatas"][:3]:
+        floor.update(StoreType="Donut", StoreLevel=1)
+
+
+LADDER = ["until GuestSnakesLadders 200", "tap GuestSnakesLadders", "wait 6", "tap UICustomerBalloonItem/trs_image",
+          "wait 8", "tap btn_skip", "wait 3", "tap btn_choices", "wait 10"]
+
+
+def wealth(town):
+    """Every count in the wallet, the tickets among them, and the food in stock."""
+    wallet = town["Wealth"]
+    return tuple(value for value in wallet.values() if not isinstance(value, (dict, list))) + (foods(town),)
+
+
 def energy(town):
     return town["InGame"]["Energy"]["RemainingEnergy"] >= 40
 
@@ -401,6 +421,7 @@ KINDS = {
                            lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"],
                                       t["InGame"]["Facility"]["TipObj"]["SavedCnt"] >= 75), base="full",
                            offer=(TIP_JAR, "Image/_btnShowAds")),
+    "ladder-ticket": Kind(with_ladder, LADDER, "tap SnakesLaddersGame/_btnShowAds", wealth),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
                       lambda t: (LIVE_MAIL in t["PostBox"]["ReceivedMail"], LIVE_MAIL in t["PostBox"]["PersonalPostBox"],
                                  t["Wealth"]["Gem"]),
