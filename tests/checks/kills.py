@@ -337,6 +337,36 @@ def with_bar_due(town):
     town["InGame"]["Facility"]["BonusCashBar"]["LastGetTime"] = "06/01/2026 08:00:00"
 
 
+def with_tips(town):
+    """The full town, whose tip jar is full: emptying it asks whether to watch an ad for more."""
+    with_tickets(town)
+    town["InGame"]["Facility"]["TipObj"]["SavedCnt"] = 150
+
+
+# The tip jar is below the first view of the full town.
+TIP_JAR = ["drag 900 900 900 300 0.5", "tap TipObj/_content", "tap btn_getCash"]
+
+
+def with_ladder(town):
+    """Three floors on the first site and nothing else that opens a guest: the first guest, two minutes in, is the
+    ladder's, whose missed goals a ticket pays."""
+    with_tickets(town)
+    site = town["InGame"]["Sites"][0]
+    site["BuiltFloorNum"] = 3
+    for floor in site["FSDatas"][:3]:
+        floor.update(StoreType="Donut", StoreLevel=1)
+
+
+LADDER = ["until GuestSnakesLadders 200", "tap GuestSnakesLadders", "wait 6", "tap UICustomerBalloonItem/trs_image",
+          "wait 8", "tap btn_skip", "wait 3", "tap btn_choices", "wait 10"]
+
+
+def wealth(town):
+    """Every count in the wallet, the tickets among them, and the food in stock."""
+    wallet = town["Wealth"]
+    return tuple(value for value in wallet.values() if not isinstance(value, (dict, list))) + (foods(town),)
+
+
 def energy(town):
     return town["InGame"]["Energy"]["RemainingEnergy"] >= 40
 
@@ -386,6 +416,12 @@ KINDS = {
     "bonus-bar-ticket": Kind(with_bar_due, ["until btn_bonusBar 60", "tap btn_bonusBar"],
                              "tap BonusCashBarPopup/_btnShowAds",
                              lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"]), base="full"),
+    # Customers who leave add to the jar as time goes by; what matters is whether it is still full.
+    "tip-jar-ticket": Kind(with_tips, TIP_JAR, "tap GetSavedTipCashPopup/_btnShowAds",
+                           lambda t: (t["Wealth"]["AdsSkipTicket"], t["Wealth"]["Cash"],
+                                      t["InGame"]["Facility"]["TipObj"]["SavedCnt"] >= 75), base="full",
+                           offer=(TIP_JAR, "Image/_btnShowAds")),
+    "ladder-ticket": Kind(with_ladder, LADDER, "tap SnakesLaddersGame/_btnShowAds", wealth),
     "live-mail": Kind(lambda town: None, ["mail", "tap btn_menu", "tap btn_postBox"], "tap rt_getBtn",
                       lambda t: (LIVE_MAIL in t["PostBox"]["ReceivedMail"], LIVE_MAIL in t["PostBox"]["PersonalPostBox"],
                                  t["Wealth"]["Gem"]),

@@ -147,7 +147,7 @@ protected:
     /// counter over it all that changes now and then and a coin that comes and goes. The world is seen from `view`,
     /// and drawn moved by it, rounded, when a finger pans it.
     void Build(int frame, bool isNight, Vec2 view = Vec2{0}, bool isPanned = false, Color ambient = NIGHT) {
-        _list.Begin({Vec2{0}, Vec2(SIZE)});
+        _list.Begin({Vec2{0}, Vec2(_size)});
         _list.BeginWorld(view, isPanned);
         const Vec2 origin = isPanned ? Vec2{0} : view;
         const auto picture = [&](Vec2 min, Vec2 size, int page, Color tint = {1, 1, 1, 1}) {
@@ -186,17 +186,17 @@ protected:
         Picture({500, 20}, {100, 100}, 0);
     }
 
-    static std::vector<std::uint8_t> Window() {
-        std::vector<std::uint8_t> pixels(std::size_t(SIZE.x) * SIZE.y * 4);
-        glReadPixels(0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<std::uint8_t> Window() const {
+        std::vector<std::uint8_t> pixels(std::size_t(_size.x) * _size.y * 4);
+        glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
     }
 
     /// Draws the frame into the window and whole, and says how many pixels differ.
     int DrawBothWays() {
-        _renderer.Draw(_list, SIZE);
+        _renderer.Draw(_list, _size);
         const std::vector<std::uint8_t> window = Window();
-        _renderer.DrawInto(_list, _whole, SIZE);
+        _renderer.DrawInto(_list, _whole, _size);
         return Differences(window, _whole.Pixels);
     }
 
@@ -212,7 +212,7 @@ protected:
     /// How much of the screen the last window frame drew live, or all of it if it was drawn whole.
     int Live(const Renderer& renderer) const {
         const StillCache::Plan* plan = renderer.StillPlan();
-        if (!plan) return SIZE.x * SIZE.y;
+        if (!plan) return _size.x * _size.y;
         int live = 0;
         for (const StillCache::TileDepth& tile : plan->Depths) {
             live += (tile.Tile.Max.x - tile.Tile.Min.x) * (tile.Tile.Max.y - tile.Tile.Min.y);
@@ -225,6 +225,8 @@ protected:
     DrawList _list;
     Texture _whole;
     std::vector<std::uint8_t> _rounded;
+    /// The window's size, which a resize changes.
+    glm::ivec2 _size = SIZE;
 };
 
 TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
@@ -270,6 +272,41 @@ TEST_F(StillFrames, LightTheTownAnewWhenItsColourOrLampsChange) {
     EXPECT_GT(kept, 40);
 }
 
+TEST_F(StillFrames, AfterAResizeAtNightTheLightFollowsTheTown) {
+    // The window shrinks, by odd sizes, and grows back, while the town stands between pixels and while it is panned.
+    int kept = 0;
+    Vec2 view{0.37f, -0.61f};
+    for (int frame = 0; frame < 70; ++frame) {
+        _size = frame >= 15 && frame < 30   ? glm::ivec2{301, 203}
+                : frame >= 45 && frame < 55 ? glm::ivec2{601, 333}
+                                            : SIZE;
+        const bool isPanned = frame >= 40 && frame < 60;
+        if (isPanned) view += Vec2{9.3f, 4.1f};
+        Build(frame, true, view, isPanned);
+        ASSERT_EQ(DrawBothWays(), 0) << "frame " << frame << " at " << _size.x << " by " << _size.y;
+        kept += Live(_renderer) < _size.x * _size.y / 2;
+        if (_size == SIZE) continue;
+        // The light's map lies on the town's grid, whatever the window's size: the smaller window shows a corner of
+        // the larger one.
+        const glm::ivec2 small = _size;
+        const std::vector<std::uint8_t> corner = _whole.Pixels;
+        _size = SIZE;
+        Build(frame, true, view, isPanned);
+        Texture large;
+        _renderer.DrawInto(_list, large, SIZE);
+        int differing = 0;
+        for (int y = 0; y < small.y; ++y) {
+            for (int x = 0; x < small.x; ++x) {
+                const std::size_t at = (std::size_t(y) * small.x + x) * 4, there = (std::size_t(y) * SIZE.x + x) * 4;
+                differing += !std::equal(&corner[at], &corner[at + 3], &large.Pixels[there]);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frame << " at " << small.x << " by " << small.y;
+        glDeleteTextures(1, &large.Id);
+    }
+    EXPECT_GT(kept, 25);
+}
+
 TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRounded) {
     // A context whose largest viewport is narrower than the panned list's usual one draws it in its place too.
     EXPECT_FALSE(Renderer(1024).DrawsPanned(Vec2(SIZE))) << "too small a viewport to reach past the screen";
@@ -298,8 +335,10 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             if (isPanned && frame % 10 != 0) keptWhilePanning += Live(renderer) < SIZE.x * SIZE.y / 2;
             renderer.DrawInto(_list, _whole, SIZE);
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << what << ", frame " << frame;
+            // A light map that lies a pixel or two off differs by a few levels only, so nothing may differ by more than
+            // the one level by which the panned placing may round a few pixels.
             if (isPanned && frame % 7 == 0) {
-                EXPECT_LT(Differences(window, _rounded, 8), SIZE.x * SIZE.y / 100) << what << ", frame " << frame;
+                EXPECT_EQ(Differences(window, _rounded, 1), 0) << what << ", frame " << frame;
             }
         }
         // The first frame that pans draws all that is kept again; from then on the tiles that came into view.

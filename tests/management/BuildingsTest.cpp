@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ScrollView.h"
@@ -13,6 +15,7 @@
 #include "model/stores/StoreTypesData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
+#include "platform/store/PreferenceStore.h"
 #include "presentation/camera/CameraMgr.h"
 #include "presentation/flights/GoUpWealthEffect.h"
 #include "presentation/popups/PopupMgr.h"
@@ -370,6 +373,12 @@ TEST_F(BuildingsTest, TheMusicBoxKeepsOneTrackInTheLoop) {
     Press("btn_loop[1]");
     EXPECT_EQ(box.BGMStates[0], eBGMState::ExceptLoop);
     EXPECT_EQ(box.BGMStates[1], eBGMState::Loop);
+    // The player's choices are stored with the tap, not left to the next auto-save.
+    const auto stored =
+        nlohmann::json::parse(PreferenceStore::Instance().GetString("InGameData"))["Facility"]["BGMList"];
+    EXPECT_EQ(stored["LastSelectBGM"], ToInt(eBGM::Track2));
+    EXPECT_EQ(stored["BGMStates"][0], "ExceptLoop");
+    EXPECT_EQ(stored["BGMStates"][1], "Loop");
 }
 
 TEST_F(BuildingsTest, NoTextOverflowsInEitherLanguageWithTheLargestAmounts) {

@@ -493,6 +493,20 @@ TEST_F(CloudSyncTest, TheCloudIsWrittenOnlyOnceTheDeviceHasStoredTheStep) {
     EXPECT_EQ(CloudTown(), NEW_TOWN);
 }
 
+// "Save now" asks for the cloud alone, after a change that nothing marked: the device stores what is sent first, so
+// that a kill cannot leave the cloud ahead of it.
+TEST_F(CloudSyncTest, ACloudSaveAloneStoresOnTheDeviceWhatItSends) {
+    PlayOldTownOnPhone();
+    Town() = NEW_TOWN;
+    std::optional<bool> sent;
+    Data().FirebaseSave([&] { sent = true; }, [&] { sent = false; });
+    EXPECT_TRUE(Data().EndStep());
+    EXPECT_TRUE(Eventually([&] { return sent.has_value(); }));
+    EXPECT_EQ(sent, true);
+    EXPECT_EQ(CloudTown(), NEW_TOWN);
+    EXPECT_EQ(Json::parse(Store().GetString("InGameData"))["PickUpTrashCnt"], NEW_TOWN);
+}
+
 TEST_F(CloudSyncTest, AFullTownSurvivesAHostedDatabase) {
     _server.emplace().PointAt(_settings);
     Start("phone", [] {

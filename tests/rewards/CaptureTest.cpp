@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
 #include "model/quests/AdditionalData.h"
 #include "model/town/InGameData.h"
 #include "model/wealth/WealthData.h"
@@ -113,6 +114,15 @@ TEST_F(CaptureTest, AFloorUnderConstructionIsPhotographedUnderConstruction) {
     for (std::size_t at = 0; at < built.size(); at += 4)
         differing += !std::equal(&built[at], &built[at + 3], &bare[at]);
     EXPECT_GT(differing, 5000) << "the scaffolding is left out of the photo";
+
+    // What stands on the screen is not the town camera's: the photo is the same with those layers hidden.
+    std::vector<Node*> screens;
+    for (Node* layer : Scene::Instance().Layers()) {
+        if (layer->Space == Node::eSpace::Screen && layer->IsActiveSelf()) screens.push_back(layer);
+    }
+    for (Node* layer : screens) layer->SetActive(false);
+    EXPECT_TRUE(photo() == built) << "the screen's widgets are in the photo";
+    for (Node* layer : screens) layer->SetActive(true);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void BGMListPopupItem::Update() {
 
 void BGMListPopupItem::OnClickPlay() {
     MusicBox().SelectBGM(_bgmIdx);
+    DataMgr::Instance().InGame->LocalSave();
     SoundMgr::Instance().PlayBGM(_bgmIdx);
 }
 
@@ -79,5 +80,6 @@ void BGMListPopupItem::OnClickLoop() {
     // One track always stays in the loop, or nothing could play next.
     if (box.LoopedBGMCnt() <= 1 && box.BGMStates[ToInt(_bgmIdx)] == eBGMState::Loop) return;
     box.SetLoop(_bgmIdx);
+    DataMgr::Instance().InGame->LocalSave();
     UpdateUI();
 }

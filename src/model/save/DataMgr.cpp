@@ -92,8 +92,9 @@ void DataMgr::FirebaseSave(Action successEvent, Action failEvent) {
 
 bool DataMgr::EndStep() {
     if (!Auth) return PreferenceStore::Instance().Flush();
-    // One mark stores all five: a step that changed a record it forgot to mark still stores the whole of itself.
-    bool isMarked = false;
+    // One mark stores all five: a step that changed a record it forgot to mark still stores the whole of itself. A
+    // cloud save that will go marks too, since it sends the live town: the device must hold all that it sends.
+    bool isMarked = !_cloudAfterFlush.empty() && !IsSavePaused() && !Auth->IsSealed;
     for (StoredData* record : Records()) isMarked |= std::exchange(record->IsMarked, false);
     if (isMarked) {
         for (StoredData* record : Records()) record->SetJsonData(record->GetJsonData());

@@ -47,9 +47,7 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
     if (drawn.IsEmpty()) return;
 
     const float gap = GAP * Canvas::ScaleFactor();
-    // Decided by the point it stands over, which does not pulse: its own centre would, and flip it at the middle.
     const float middle = Display::Instance().Size.y / 2;
-    const float towardsMiddle = over.y <= middle ? 1 : -1;
     const auto firstHit = [&](const std::vector<Rect>& rects, const Rect& here) {
         return std::ranges::find_if(rects, [&](const Rect& rect) { return Overlap(rect.Grown(Vec2{gap}), here); });
     };
@@ -66,7 +64,7 @@ void OverheadWidget::Place(const std::vector<Rect>& covered, std::vector<Rect>& 
         } else if (const auto other = firstHit(placed, here); other != placed.end()) {
             // On along a stack, so as not to swing between two.
             hit = &*other;
-            if (way == 0) way = towardsMiddle;
+            if (way == 0) way = here.Center().y <= middle ? 1 : -1;
         } else {
             break;
         }

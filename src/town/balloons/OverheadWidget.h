@@ -9,7 +9,7 @@ class OverheadWidget : public PoolingObj {
 public:
     /// Over its point, or moved up or down as little as keeps it clear of the screen rectangles `covered` and of the
     /// widgets `placed` before it, which it then joins. It goes up from what is in the lower half of the screen, and
-    /// down from what is in the upper; from another widget, towards the middle from the side its point is on.
+    /// down from what is in the upper.
     void Place(const std::vector<Rect>& covered, std::vector<Rect>& placed);
 
 protected:
