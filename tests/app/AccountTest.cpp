@@ -51,6 +51,16 @@ protected:
         ASSERT_TRUE(GameMgr::Instance().IsInitFinish);
     }
 
+    /// The mid town, played against a hosted cloud, with the settings' support tab open.
+    void OpenSupportTabSignedInTo(const CloudServer& server) {
+        Options options{.Town = SharePath("source/tests/towns/mid.json")};
+        server.PointAt(options.Settings);
+        Launch(options);
+        UntilPlayableAnswered();
+        Wait(0.5);
+        UIPopups::ShowOptionPopup(1);
+    }
+
     static auto CloudPlayTime() { return OperatorAccess().Get(OperatorAccess::Home() + "/Auth/TotalPlayTime"); }
 };
 
@@ -91,12 +101,7 @@ TEST_F(Account, ARefusedSignInSaysSoAndOffersTheDevicesTownSignedOut) {
 
 TEST_F(Account, ASaveNowThatTheServerRefusedSaysSo) {
     const CloudServer server;
-    Options options{.Town = SharePath("source/tests/towns/mid.json")};
-    server.PointAt(options.Settings);
-    Launch(options);
-    UntilPlayableAnswered();
-    Wait(0.5);
-    UIPopups::ShowOptionPopup(1);
+    OpenSupportTabSignedInTo(server);
     TapWhenShown("btn_cloudSave");
     UntilAnswered("_defaultMessasge");
     EXPECT_EQ(TextOf("_defaultMessasge/txt_message"), "Your town is safe in the cloud.");
@@ -194,12 +199,7 @@ TEST_F(Account, DeletingTakesTheRightAnswerAndSaysWhenItFailed) {
 
 TEST_F(Account, ADeletionThatStopsHalfWaySaysWhatWentAndSavesNothingMore) {
     const CloudServer server;
-    Options options{.Town = SharePath("source/tests/towns/mid.json")};
-    server.PointAt(options.Settings);
-    Launch(options);
-    UntilPlayableAnswered();
-    Wait(0.5);
-    UIPopups::ShowOptionPopup(1);
+    OpenSupportTabSignedInTo(server);
     TapWhenShown("btn_deleteData");
     TapWhenShown("input_answer");
     const std::string sum = TextOf("txt_description2");

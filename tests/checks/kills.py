@@ -40,6 +40,15 @@ def seconds(span):
     return ((int(days or 0) * 24 + hours) * 60 + minutes) * 60 + secs
 
 
+def tap_enabled(nodes, name):
+    """A tap on the first match of the name that can be tapped, such as the one row whose reward is ready."""
+    for node in nodes:
+        if node["tap"] and (node["path"] + "/").endswith(f"/{name}/"):
+            x, y, width, height = node["rect"]
+            return f"tap {x + width // 2} {y + height // 2}"
+    return f"tap {name}"
+
+
 class Life:
     """One run of the game, from launch to the kill."""
 
@@ -62,12 +71,7 @@ class Life:
         return seconds(self.ask("records")["records"]["Auth"]["TotalPlayTime"])
 
     def tap_enabled(self, name):
-        """A tap on the first match of the name that can be tapped, such as the one row whose reward is ready."""
-        for node in self.ask("look")["nodes"]:
-            if node["tap"] and (node["path"] + "/").endswith(f"/{name}/"):
-                x, y, width, height = node["rect"]
-                return f"tap {x + width // 2} {y + height // 2}"
-        return f"tap {name}"
+        return tap_enabled(self.ask("look")["nodes"], name)
 
     def anywhere(self):
         return f"{self.chance.randrange(self.size[0])} {self.chance.randrange(self.size[1])}"
@@ -480,11 +484,7 @@ class Run:
         return json.loads(line) if line.endswith("\n") else None
 
     def tap_enabled(self, name):
-        for node in self.ask("look")["nodes"]:
-            if node["tap"] and (node["path"] + "/").endswith(f"/{name}/"):
-                x, y, width, height = node["rect"]
-                return f"tap {x + width // 2} {y + height // 2}"
-        return f"tap {name}"
+        return tap_enabled(self.ask("look")["nodes"], name)
 
     def offers(self, name):
         """Whether what the player taps to claim is there to tap."""

@@ -93,6 +93,17 @@ protected:
         Save();
     }
 
+    /// The phone's town on a hosted cloud, whose deletion fails as the server does the `path` step and loses its
+    /// answer. Returns the account.
+    std::string DeleteOnAHostedCloudThatLosesTheAnswerTo(const std::string& path) {
+        _server.emplace().PointAt(_settings);
+        PlayOldTownOnPhone();
+        const std::string id = AccountMgr::UserID();
+        _server->Cause("lose/" + path);
+        EXPECT_FALSE(Succeeds(DeleteAuth));
+        return id;
+    }
+
     void PlayOldTownOnPhone() {
         Start("phone");
         Play(OLD_TOWN, 10);
@@ -367,11 +378,7 @@ TEST_F(CloudSyncTest, ADeletionWhoseAnswerWasLostWritesNothingBackAndIsFinishedB
 }
 
 TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
-    _server.emplace().PointAt(_settings);
-    PlayOldTownOnPhone();
-    const std::string id = AccountMgr::UserID();
-    _server->Cause("lose/Users/");
-    EXPECT_FALSE(Succeeds(DeleteAuth));
+    const std::string id = DeleteOnAHostedCloudThatLosesTheAnswerTo("Users/");
     EXPECT_TRUE(AccountDeletion::Instance().HasBegun());
 
     Start("phone");
@@ -392,11 +399,7 @@ TEST_F(CloudSyncTest, AnUnfinishedDeletionIsRememberedByTheNextRun) {
 }
 
 TEST_F(CloudSyncTest, ATownWhoseAccountWentUnheardGoesToNoNewAccount) {
-    _server.emplace().PointAt(_settings);
-    PlayOldTownOnPhone();
-    const std::string id = AccountMgr::UserID();
-    _server->Cause("lose/v1/accounts:delete");
-    EXPECT_FALSE(Succeeds(DeleteAuth));
+    const std::string id = DeleteOnAHostedCloudThatLosesTheAnswerTo("v1/accounts:delete");
 
     // The same credential makes a new account, to which the town that the player asked to delete is not given.
     Start("phone");

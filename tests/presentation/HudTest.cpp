@@ -231,41 +231,34 @@ namespace {
 TEST_F(HudTest, HintHandsComeOneAtATimeAndLeaveTheFiguresInSight) {
     const std::initializer_list<std::string_view> FIGURES{"txt_levelUpCost", "txt_level", "txt_placeNum",
                                                           "_btnTout/txt_energy"};
-    Wait(12);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
-    ExpectClearOf(*ShownHands().front(), FIGURES);
+    // After the wait, the one hand shown is that of `hand`, clear of the figures when they are all on screen.
+    const auto expectOnlyTheHandOf = [&](std::string_view hand, double wait, bool figuresShown = false) {
+        Wait(wait);
+        ASSERT_EQ(ShownHands().size(), 1u) << hand;
+        EXPECT_EQ(ShownHands().front(), See(hand).At) << hand;
+        if (figuresShown) ExpectClearOf(*ShownHands().front(), FIGURES);
+    };
+    expectOnlyTheHandOf("btn_fastLevelUp/_hand", 12, true);
 
     // Past the levels it hints at, the megaphone's hint takes its turn.
     Data().InGame->Sites[0].Floors[0].StoreLevel = 5;
     Wallet().AddCash(1);
-    Wait(12);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
-    ExpectClearOf(*ShownHands().front(), FIGURES);
+    expectOnlyTheHandOf("_btnTout/_Hand", 12, true);
 
     // It gives way when the level-up hint comes back, and comes back when that one goes.
     Data().InGame->Sites[0].Floors[0].StoreLevel = 1;
     Wallet().AddCash(1);
-    Wait(1);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
+    expectOnlyTheHandOf("btn_fastLevelUp/_hand", 1);
     // Spent below the price, the level-up button goes and the megaphone's hand comes; money again brings the button
     // back with its hand, and the megaphone's goes in the same frame.
     const BigValue cash = Wallet().Cash;
     Wallet().SubtractCash(cash);
-    Wait(12);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
+    expectOnlyTheHandOf("_btnTout/_Hand", 12);
     Wallet().AddCash(cash);
-    Wait(0.1);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("btn_fastLevelUp/_hand").At);
+    expectOnlyTheHandOf("btn_fastLevelUp/_hand", 0.1);
     Data().InGame->Sites[0].Floors[0].StoreLevel = 5;
     Wallet().AddCash(1);
-    Wait(12);
-    ASSERT_EQ(ShownHands().size(), 1u);
-    EXPECT_EQ(ShownHands().front(), See("_btnTout/_Hand").At);
+    expectOnlyTheHandOf("_btnTout/_Hand", 12);
 
     // Its hint is done once the megaphone is used.
     Tap("_btnTout");
