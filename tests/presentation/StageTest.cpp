@@ -172,6 +172,76 @@ TEST_F(StageTest, WhileAFingerPansTheTownIsDrawnByWholePixelsWhereTheCameraStand
     }
 }
 
+TEST_F(StageTest, ALetGoMovesNothingInsideTheDragAreaAndAtEachOfItsEdges) {
+    const Camera& camera = Cameras().MainCamera();
+    const auto origin = [&] { return camera.View(Display::Instance().Bounds()).Origin; };
+    struct Case {
+        const char* What;
+        float Zoom;
+        /// Where the camera begins, as parts of the way to the drag area's edge that way.
+        Vec2 Start;
+        /// In parts of the screen.
+        Vec2 Finger;
+        /// The axis whose edge the finger pushes against, if any.
+        int Edge;
+    };
+    const Case cases[] = {
+        {"inside", 9, {0.1f, -0.2f}, {0.13f, -0.07f}, -1},
+        {"right", 13, {0.8f, 0.1f}, {-0.6f, 0.01f}, 0},
+        {"left", 13, {-0.8f, 0.1f}, {0.6f, -0.01f}, 0},
+        {"top", 9, {0.1f, 0.8f}, {0.01f, -0.6f}, 1},
+        {"bottom", 11, {0.1f, -0.8f}, {-0.01f, 0.6f}, 1},
+        {"top at the largest zoom", 17, {0, 0.8f}, {0.01f, -0.6f}, 1},
+        {"bottom at the largest zoom", 17, {0, -0.8f}, {-0.01f, 0.6f}, 1},
+    };
+    for (const Case& each : cases) {
+        Cameras().ResetMainCameraOrthographicSize(each.Zoom);
+        Cameras().SetMainCameraPos(Vec2{1000});
+        const Vec2 most = Cameras().GetMainCameraPos();
+        Cameras().SetMainCameraPos(Vec2{-1000});
+        const Vec2 least = Cameras().GetMainCameraPos();
+        if (each.Edge >= 0) {
+            Cameras().SetMainCameraPos(each.Finger[each.Edge] < 0 ? most : least);
+            const float atEdge = origin()[each.Edge];
+            ASSERT_GT(std::abs(atEdge - std::round(atEdge)), 0.05f) << each.What << ": an edge between pixels";
+        }
+        Cameras().SetMainCameraPos(glm::mix(Vec2{0}, most, glm::max(each.Start, 0.f)) +
+                                   glm::mix(Vec2{0}, least, glm::max(-each.Start, 0.f)));
+        const Vec2 from = OnScreen(0.5f, 0.5f) - OnScreen(each.Finger.x, each.Finger.y) / 2.f;
+        Drag(from, from + OnScreen(each.Finger.x, each.Finger.y), 0.4);
+        const DrawList letGo = Display::Instance().Batch();
+        ASSERT_TRUE(letGo.IsPanned) << each.What;
+        Wait(1);
+        ASSERT_FALSE(Display::Instance().Batch().IsPanned) << each.What;
+        EXPECT_LT(glm::length(origin() - Vec2(letGo.Pan)), 0.01f) << each.What << ": the town moved at let-go";
+        const Vec2 standing = Cameras().GetMainCameraPos();
+        EXPECT_TRUE((Rect{least, most}.Contains(standing))) << each.What;
+        if (each.Edge >= 0) {
+            const float edge = each.Finger[each.Edge] < 0 ? most[each.Edge] : least[each.Edge];
+            const float pixelsPerUnit = Display::Instance().Size.y / (2 * Cameras().GetOrthographicSize());
+            EXPECT_LT(std::abs(standing[each.Edge] - edge) * pixelsPerUnit, 1) << each.What << ": short of the edge";
+        }
+    }
+}
+
+TEST_F(StageTest, ALetGoLeavesTheCameraWhereTheTownCouldNotBeDrawnPanned) {
+    // A screen wider than the renderer's panned viewport reaches.
+    Display& display = Display::Instance();
+    display.GetRenderer();
+    display.Size = {9000, 1080};
+    ASSERT_FALSE(display.MayPan());
+    Frame();
+    Cameras().ResetMainCameraOrthographicSize();
+    Cameras().SetMainCameraPos({0.37f, 0.21f});
+    Drag(OnScreen(0.5f, 0.5f), OnScreen(0.5f, 0.5f) + Vec2{101.3f, -43.7f}, 0.3);
+    const Vec2 standing = Cameras().GetMainCameraPos();
+    const Vec2 wasAt = Cameras().MainCamera().View(display.Bounds()).Origin;
+    ASSERT_GT(glm::length(wasAt - glm::round(wasAt)), 0.05f) << "a drag that ends between pixels";
+    EXPECT_FALSE(display.Batch().IsPanned);
+    Wait(1);
+    EXPECT_EQ(Cameras().GetMainCameraPos(), standing);
+}
+
 TEST_F(StageTest, APinchStopsAtTheLimitsWithTheCameraRatioAppliedOnce) {
     Cameras().SetScreenRatios(1, 1.25f);
     Cameras().SetMainCameraPos({10, 10});

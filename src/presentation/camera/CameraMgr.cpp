@@ -166,7 +166,8 @@ void CameraMgr::Drag(const Touch& touch) {
         ParticleMgr::Instance().ShowParticle(eParticle::ClickPad, _heldPoint);
     } else if (touch.Id == _fingerId) {
         const Vec2 wanted = Position() + _heldPoint - GetScreenToWorld(touch.Position);
-        const Vec2 allowed = glm::clamp(wanted, _dragArea.Min, _dragArea.Max);
+        const Rect area = Display::Instance().MayPan() ? WholePixelDragArea() : _dragArea;
+        const Vec2 allowed = glm::clamp(wanted, area.Min, area.Max);
         // At the edge the finger slips, so that turning back moves the town at once.
         _heldPoint += allowed - wanted;
         if (touch.Position != touch.Start) Position() = MoveTowards(Position(), allowed, LONGEST_DRAG_STEP);
@@ -175,8 +176,11 @@ void CameraMgr::Drag(const Touch& touch) {
 
 void CameraMgr::EndPan() {
     if (!std::exchange(_mainCamera->IsPanning, false)) return;
+    // Where the town could not be drawn panned, it was drawn where the camera stands.
+    if (!Display::Instance().MayPan()) return;
     // The town was drawn moved by whole pixels. The camera goes there, so that the town does not move by a part of a
-    // pixel when it is drawn where the camera stands again; not past the drag area's edge.
+    // pixel when it is drawn where the camera stands again. The drag kept those pixels inside the drag area, but on an
+    // axis where the area holds none.
     const Affine view = _mainCamera->View(Display::Instance().Bounds());
     const Vec2 rounded = Position() + (view.Origin - glm::round(view.Origin)) / Vec2{view.X.x, view.Y.y};
     for (int axis = 0; axis < 2; ++axis) {
@@ -184,6 +188,25 @@ void CameraMgr::EndPan() {
             Position()[axis] = rounded[axis];
         }
     }
+}
+
+// The edge of the drag area seldom falls on a whole pixel. A finger pushed against it stops at the last whole pixel
+// inside, where the pan draws the town and where the camera can stay once it lets go.
+Rect CameraMgr::WholePixelDragArea() const {
+    const Affine view = _mainCamera->View(Display::Instance().Bounds());
+    const Vec2 perUnit{view.X.x, view.Y.y};
+    // Where the world's (0, 0) falls on the screen goes down as the camera goes up.
+    const auto originAt = [&](Vec2 position) { return view.Origin - (position - Position()) * perUnit; };
+    const auto positionAt = [&](Vec2 origin) { return Position() + (view.Origin - origin) / perUnit; };
+    const Vec2 highest = glm::ceil(originAt(_dragArea.Max));
+    const Vec2 lowest = glm::floor(originAt(_dragArea.Min));
+    Rect area = _dragArea;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (highest[axis] > lowest[axis]) continue;
+        area.Max[axis] = std::min(positionAt(highest)[axis], _dragArea.Max[axis]);
+        area.Min[axis] = std::max(positionAt(lowest)[axis], _dragArea.Min[axis]);
+    }
+    return area;
 }
 
 void CameraMgr::Pinch(const Touch& first, const Touch& second) {

@@ -58,6 +58,9 @@ private:
     void Pinch(const Touch& first, const Touch& second);
     /// Once a pan is over: the town is drawn where the camera stands from then on.
     void EndPan();
+    /// The drag area shrunk to the positions where the town lies on whole pixels, by under a pixel each way; on an
+    /// axis where it holds no such position, the drag area's own.
+    Rect WholePixelDragArea() const;
     /// The size before the camera ratio: what the zoom limits and the drag area go by.
     float Zoom() const;
     Vec2& Position() const;
