@@ -244,8 +244,8 @@ TEST_F(StillFrames, AreTheSameToTheBitAsTheListDrawnWhole) {
 }
 
 TEST_F(StillFrames, AreTheSameWhenReadiedFirstAndWhenAPictureIsDrawnBetween) {
-    // As the window does: readied before the frame before is shown, and drawn after; now and then a picture of
-    // another frame at another size is drawn in between, as a snapshot taken mid-frame would be.
+    // Readied apart and drawn after, now and then with a picture of another frame at another size drawn in between.
+    // The window's own frames no longer split the two: `Draw` readies its list, and `Display::Present` swaps at once.
     DrawList other;
     Texture picture;
     int kept = 0;
@@ -323,7 +323,7 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             if (frame >= 20 && frame < 50) view += Vec2{17.3f, -2.1f};
             if (frame >= 64 && frame < 100) view += Vec2{-31.6f, 23.9f};
             if (frame == 100) view += Vec2{0.4f, -0.3f};
-            if (isPanned && frame % 7 == 0) {
+            if (isPanned) {
                 // The same town, placed at the rounded view by the list: what a panned list shows.
                 Build(frame, isNight, glm::round(view), false);
                 renderer.DrawInto(_list, _whole, SIZE);
@@ -337,7 +337,7 @@ TEST_F(StillFrames, PannedAreTheSameToTheBitAsTheListDrawnWholeWhereTheViewIsRou
             ASSERT_EQ(Differences(window, _whole.Pixels), 0) << what << ", frame " << frame;
             // A light map that lies a pixel or two off differs by a few levels only, so nothing may differ by more than
             // the one level by which the panned placing may round a few pixels.
-            if (isPanned && frame % 7 == 0) {
+            if (isPanned) {
                 EXPECT_EQ(Differences(window, _rounded, 1), 0) << what << ", frame " << frame;
             }
         }

@@ -203,7 +203,7 @@ void Renderer::Ready(const DrawList& list, glm::ivec2 size) {
 void Renderer::Draw(const DrawList& list, glm::ivec2 size) {
     if (_readied != &list) Ready(list, size, 0, false);
     Finish(list, size, 0, false);
-    // Drawn on the renderer's threads from now, while the next frame is made.
+    // On to the renderer's threads now; the swap that `Display::Present` makes at once waits for them.
     glFlush();
 }
 

@@ -19,8 +19,8 @@ public:
     bool DrawsPanned(Vec2 size) const { return std::max(size.x, size.y) + DrawList::PAN_MARGIN <= float(_panHalf); }
 
     /// What a window frame needs before it draws: its pages, the plan of what to draw again, and that drawn into the
-    /// cache. None of it draws into the window, so the frame before may still be on its way to it meanwhile. A picture
-    /// drawn before `Draw` makes `Draw` ready the list again.
+    /// cache, none of it into the window. `Draw` does it itself; only the tests call this apart, to draw a picture
+    /// between the two, which makes `Draw` ready the list again.
     void Ready(const DrawList& list, glm::ivec2 size);
     /// Into the window, and on its way there, to be shown by the next swap. A page that the window has not drawn
     /// before comes over the next frames, read on another thread and sent a piece a frame, and until then what lies
