@@ -16,6 +16,8 @@ namespace {
 
 constexpr int JPEG_QUALITY = 92;
 constexpr int MMAP_THRESHOLD = 1 << 20;
+/// Above what a frame takes and frees, so that the heap's top is not given back and faulted in again every frame.
+constexpr int TRIM_THRESHOLD = 64 << 20;
 /// Five seconds at the frame rate wanted; a trim takes a few milliseconds.
 constexpr int FRAMES_BETWEEN_TRIMS = 300;
 
@@ -68,6 +70,9 @@ void Display::OpenWindow(const std::string& title) {
     // Pages read on other threads, and the driver's textures, are freed long after they were made. A fixed threshold
     // gives each back to the system when it goes, where the default's rising one keeps it in the heap for good.
     mallopt(M_MMAP_THRESHOLD, MMAP_THRESHOLD);
+    // A fixed mmap threshold leaves the trim threshold at its small default, which handed the top of the heap back
+    // several times a frame; the periodic trim in Present gives back what stays free.
+    mallopt(M_TRIM_THRESHOLD, TRIM_THRESHOLD);
     _window = std::make_unique<GlWindow>(title, Size);
     Size = _window->PixelSize();
     _window->SetScreenSaver(_bScreenSleep);
