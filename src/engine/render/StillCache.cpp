@@ -6,6 +6,8 @@
 namespace {
 
 constexpr std::uint64_t SEED = 0x243F'6A88'85A3'08D3;
+/// How many quads a run of steps may pass over for the depth test to cut, rather than be cut in two.
+constexpr std::size_t MOST_SKIPPED = 8;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     hash = (hash ^ value) * 0xFF51'AFD7'ED55'8CCD;
@@ -291,7 +293,6 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     }
 
     // What is drawn live, in runs: quads between that are kept fail the depth test and cost little.
-    constexpr std::size_t MOST_SKIPPED = 8;
     for (const Op& op : _ops) {
         if (!op.IsLive) continue;
         const DrawList::Call& call = list.Calls[op.Call];
@@ -413,9 +414,9 @@ void StillCache::AddRedraw(const DrawList& list, const Tiles& area) {
                 _plan.Redraw.push_back({op.Call, 0, 0, clip, move});
                 continue;
             }
-            // Quads between that are not kept here fail the depth test.
+            // Quads between that are not kept here fail the depth test, but each is still sent and placed.
             Step& last = _plan.Redraw.back();
-            if (last.Call == op.Call) {
+            if (last.Call == op.Call && op.Index - (last.First + last.Count) <= MOST_SKIPPED) {
                 last.Count = op.Index - last.First + 1;
             } else {
                 _plan.Redraw.push_back({op.Call, op.Index, 1, clip, move});
