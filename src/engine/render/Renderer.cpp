@@ -237,6 +237,16 @@ void Renderer::Run(const DrawList& list, glm::ivec2 size, unsigned framebuffer, 
 }
 
 void Renderer::Ready(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage) {
+    // While the last frame was drawn from the cache, the renderer's threads copy the cache as it stands while this
+    // frame is planned and its redraw sent, rather than stand idle until then.
+    _bCopiedAhead = false;
+    if (!everyPage && _stillPlan && HasDepth(framebuffer, size)) {
+        if (const std::vector<StillCache::Copy> copies = _still.CopiesAhead(list, size); !copies.empty()) {
+            DrawCopies(copies, size, framebuffer);
+            glFlush();
+            _bCopiedAhead = true;
+        }
+    }
     Receive();
     _bound.assign(list.Calls.size(), {});
     for (std::size_t index = 0; index < list.Calls.size(); ++index) {
@@ -428,7 +438,7 @@ void Renderer::RedrawStill(const DrawList& list, const StillCache::Plan& plan, g
     glFlush();
 }
 
-void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
+void Renderer::DrawCopies(const std::vector<StillCache::Copy>& copies, glm::ivec2 size, unsigned framebuffer) const {
     // Copied by drawing rather than by a blit, which the software renderer does at once, into a buffer that may
     // still be on its way to the screen.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -437,7 +447,7 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _still.Picture.Id);
-    for (const StillCache::Copy& copy : plan.Copies) {
+    for (const StillCache::Copy& copy : copies) {
         glUseProgram(_copyProgram.Id);
         glUniform2i(_copyMove, copy.Move.x, copy.Move.y);
         const std::array<std::array<float, 5>, 1> box{{{float(copy.Screen.Min.x), float(copy.Screen.Min.y),
@@ -445,6 +455,13 @@ void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm:
         DrawBoxes(_copyProgram, box, size);
     }
     glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void Renderer::RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer) {
+    DrawCopies(std::exchange(_bCopiedAhead, false) ? plan.Redrawn : plan.Copies, size, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     WriteDepths(plan.Depths, size, true);
     // The copy is drawn on the renderer's threads while the live steps are sent.

@@ -53,6 +53,8 @@ private:
     void Finish(const DrawList& list, glm::ivec2 size, unsigned framebuffer, bool everyPage);
     /// Draws the night's light maps and, into the cache, what the plan draws again, before the frame that copies it.
     void RedrawStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size);
+    /// Copies the cache's picture into the window, depth left alone.
+    void DrawCopies(const std::vector<StillCache::Copy>& copies, glm::ivec2 size, unsigned framebuffer) const;
     /// Draws a window frame from what the cache keeps and what the plan draws over it.
     void RunStill(const DrawList& list, const StillCache::Plan& plan, glm::ivec2 size, unsigned framebuffer);
     void RunSteps(const DrawList& list, const StillCache::Plan& plan, const std::vector<StillCache::Step>& steps,
@@ -117,6 +119,9 @@ private:
     /// The plan of the list made ready, which `_readied` is.
     const StillCache::Plan* _plan = nullptr;
     const DrawList* _readied = nullptr;
+    /// Whether the frame being drawn had the cache copied into it before its plan was made, so that only what the
+    /// plan redraws is copied again.
+    bool _bCopiedAhead = false;
     /// Of each call of lights in the list, its light map.
     std::vector<std::size_t> _mapOf;
     /// What each call of the frame draws with: a page on its way is drawn as clear.

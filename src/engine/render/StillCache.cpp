@@ -165,9 +165,8 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         _held.assign(std::size_t(_tiles.x) * _tiles.y, 0);
     }
     _plan.Size = _tiles * TILE;
-    _pan = list.IsPanned ? list.Pan : glm::ivec2{0};
-    _first = FloorDivide(-_pan, TILE);
-    _corner = _pan + _first * TILE;
+    _plan.Redrawn.clear();
+    Place(list);
     const Box screen{glm::ivec2{0}, size};
     _firstLive.assign(_held.size(), SIZE_MAX);
     std::swap(_seen, _seenBefore);
@@ -274,6 +273,8 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     // the cache's depth matter.
     for (const Tiles& area : Cut(stale, {glm::ivec2{0}, _tiles}, 1)) {
         AddRedraw(list, area);
+        const std::vector<Copy> redrawn = CopiesOf(area);
+        _plan.Redrawn.insert(_plan.Redrawn.end(), redrawn.begin(), redrawn.end());
         for (int y = area.Min.y; y < area.Max.y; ++y) {
             for (int x = area.Min.x; x < area.Max.x; ++x) {
                 const Tiles tiles{{x, y}, {x + 1, y + 1}};
@@ -288,9 +289,7 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
     for (int y = 0; y < _tiles.y; ++y) {
         for (int x = 0; x < _tiles.x; ++x) _held[HeldAt(x, y)] = _wanted[TileAt(x, y)];
     }
-    for (const auto& [tiles, move] : Held({glm::ivec2{0}, _tiles})) {
-        if (const Box part = BoxOf(tiles); !part.IsEmpty()) _plan.Copies.push_back({part, move});
-    }
+    _plan.Copies = CopiesOf({glm::ivec2{0}, _tiles});
 
     // What is drawn live, in runs: quads between that are kept fail the depth test and cost little.
     for (const Op& op : _ops) {
@@ -318,6 +317,26 @@ const StillCache::Plan* StillCache::Prepare(const DrawList& list, std::span<cons
         }
     }
     return &_plan;
+}
+
+std::vector<StillCache::Copy> StillCache::CopiesAhead(const DrawList& list, glm::ivec2 size) {
+    if (size != _size || Picture.Size != _tiles * TILE || list.Quads.size() > MOST_QUADS) return {};
+    Place(list);
+    return CopiesOf({glm::ivec2{0}, _tiles});
+}
+
+void StillCache::Place(const DrawList& list) {
+    _pan = list.IsPanned ? list.Pan : glm::ivec2{0};
+    _first = FloorDivide(-_pan, TILE);
+    _corner = _pan + _first * TILE;
+}
+
+std::vector<StillCache::Copy> StillCache::CopiesOf(const Tiles& tiles) const {
+    std::vector<Copy> copies;
+    for (const auto& [piece, move] : Held(tiles)) {
+        if (const Box part = BoxOf(piece); !part.IsEmpty()) copies.push_back({part, move});
+    }
+    return copies;
 }
 
 float StillCache::DepthOf(std::size_t place) const {

@@ -71,6 +71,8 @@ public:
         /// In the cache's picture, for the redrawn steps: every tile that they are drawn over, and only those.
         std::vector<TileDepth> HeldDepths;
         std::vector<Copy> Copies;
+        /// Of the copies, the parts that the redraw changes: all that a copy made ahead of the plan must take again.
+        std::vector<Copy> Redrawn;
         /// Of the cache's picture: the screen and a tile more each way, so that it can hold every tile that shows
         /// part of the screen.
         glm::ivec2 Size{0};
@@ -92,6 +94,9 @@ public:
 
     /// What to draw this frame, or null to draw the list whole. `textures` are what each call of the list draws with.
     const Plan* Prepare(const DrawList& list, std::span<const CallTextures> textures, glm::ivec2 size);
+    /// The copies that the list's plan will make, from the cache's picture as it stands, before the plan is made; none
+    /// if the picture is not of that size. What the plan then redraws is in its `Redrawn`.
+    std::vector<Copy> CopiesAhead(const DrawList& list, glm::ivec2 size);
     /// What the texture shows has changed, so that what was drawn with it is drawn again.
     void Changed(const Texture& texture);
     /// The scissor of a clip, as the renderer rounds it.
@@ -126,6 +131,10 @@ private:
         bool IsKept = false;
     };
 
+    /// Where the list places the screen's tiles in the world, and so on the cache's picture.
+    void Place(const DrawList& list);
+    /// From the cache's picture, over the tiles that show part of the screen.
+    std::vector<Copy> CopiesOf(const Tiles& tiles) const;
     /// Of a rectangle on the screen.
     Tiles TilesOf(const Rect& rect) const;
     /// On the screen, inside it.
