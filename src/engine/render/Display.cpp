@@ -17,7 +17,7 @@ namespace {
 constexpr int JPEG_QUALITY = 92;
 constexpr int MMAP_THRESHOLD = 1 << 20;
 /// Above what a frame takes and frees, so that the heap's top is not given back and faulted in again every frame.
-constexpr int TRIM_THRESHOLD = 64 << 20;
+constexpr int TRIM_THRESHOLD = 16 << 20;
 /// Five seconds at the frame rate wanted; a trim takes a few milliseconds.
 constexpr int FRAMES_BETWEEN_TRIMS = 300;
 
